@@ -425,7 +425,8 @@ TEST_F(SlotsOfOneSet, AmongTheTeethAreJudgedOnTheTeethAsked) {
                 EXPECT_TRUE(SlotsAmongTheTeethFault(before, at(kSteps / 2 + i), false, {}).isEmpty());
             Settings() = kept;
             for (int i = 0; i <= kSteps; ++i)
-                EXPECT_EQ(asked(i), fresh[static_cast<std::size_t>(i)]) << c.name << " at " << at(i).BoltCircle;
+                EXPECT_EQ(asked(i), fresh[static_cast<std::size_t>(i)])
+                    << c.name << " at " << at(i).BoltCircle;
         }).join();
     }
 }
