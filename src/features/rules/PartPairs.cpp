@@ -25,17 +25,20 @@
 #include "geometry/TeethEntities.h"
 #include "geometry/ToothDesign.h"
 #include "platform/Platform.h"
+#include "platform/VectorState.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <numbers>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -660,24 +663,30 @@ struct StretchChecked {
     double tolerance = 0;
     ReadOfTheSaw read;
 
-    friend bool operator==(const StretchChecked& a, const StretchChecked& b) {
+    // Whether this is the stretch `other` read as `otherRead` with `otherTolerance`. Entities whose
+    // bytes are all equal hold the same fields bit for bit; only where some byte differs (padding
+    // included) are the fields compared one by one.
+    bool is(const EntityList& other, double otherTolerance, const ReadOfTheSaw& otherRead) const {
         const auto same = [](double x, double y) {
             return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
         };
         const auto sameRead = [&](const std::optional<double>& x, const std::optional<double>& y) {
             return x.has_value() == y.has_value() && (!x || same(*x, *y));
         };
-        if (!same(a.tolerance, b.tolerance) || !sameRead(a.read.loopTipRadius, b.read.loopTipRadius) ||
-            !sameRead(a.read.rim, b.read.rim) || a.teeth.size() != b.teeth.size())
+        if (!same(tolerance, otherTolerance) || !sameRead(read.loopTipRadius, otherRead.loopTipRadius) ||
+            !sameRead(read.rim, otherRead.rim) || teeth.size() != other.size())
             return false;
+        static_assert(std::is_trivially_copyable_v<DrawEntity>);
+        if (teeth.empty() || std::memcmp(teeth.data(), other.data(), teeth.size() * sizeof(DrawEntity)) == 0)
+            return true;
         static constexpr double DrawEntity::*kNumbers[] = {
             &DrawEntity::X1,         &DrawEntity::Y1,       &DrawEntity::X2,         &DrawEntity::Y2,
             &DrawEntity::X3,         &DrawEntity::Y3,       &DrawEntity::X4,         &DrawEntity::Y4,
             &DrawEntity::CenterX,    &DrawEntity::CenterY,  &DrawEntity::Radius,     &DrawEntity::StartAngle,
             &DrawEntity::EndAngle,   &DrawEntity::TextHeight, &DrawEntity::TextAngle, &DrawEntity::ExtentY,
             &DrawEntity::ExtentX,    &DrawEntity::ViewCenterX, &DrawEntity::ViewCenterY};
-        for (std::size_t i = 0; i < a.teeth.size(); ++i) {
-            const DrawEntity &x = a.teeth[i], &y = b.teeth[i];
+        for (std::size_t i = 0; i < teeth.size(); ++i) {
+            const DrawEntity &x = teeth[i], &y = other[i];
             if (!(x.Kind == y.Kind && x.Text == y.Text && x.Colour == y.Colour && x.Count == y.Count &&
                   x.Reserved == y.Reserved && x.Dotted == y.Dotted))
                 return false;
@@ -690,15 +699,63 @@ struct StretchChecked {
 };
 
 // What the export's outline check finds in the stretch of teeth `whole` of `saw` alone, kept for
-// the last few stretches: a limit search moves a slot a little at each value it tries, and mostly
-// the same teeth stand round it.
+// the last few stretches, the oldest given up first: a limit search moves a slot a little at each
+// value it tries, and mostly the same teeth stand round it. A stretch is copied only to be kept.
 std::vector<OutlineProblem> StretchProblems(const EntityList& whole, const SawData& saw, double tolerance,
                                             std::size_t limit) {
-    thread_local RecentAnswers<StretchChecked, std::vector<OutlineProblem>, 4> recent;
-    return recent.get(StretchChecked{whole, tolerance, ExportCheckReads(saw)}, [&] {
-        return CheckExportOutline(whole, {{OutlinePartKind::Teeth, 0, EntityCount(whole)}}, tolerance, limit,
-                                  &saw);
-    });
+    struct Kept {
+        StretchChecked asked;
+        std::vector<OutlineProblem> problems;
+    };
+    constexpr std::size_t kKept = 4;
+    thread_local std::vector<Kept> kept;
+    thread_local std::size_t next = 0;
+    const ReadOfTheSaw read = ExportCheckReads(saw);
+    for (const Kept& k : kept)
+        if (k.asked.is(whole, tolerance, read))
+            return k.problems;
+    std::vector<OutlineProblem> problems =
+        CheckExportOutline(whole, {{OutlinePartKind::Teeth, 0, EntityCount(whole)}}, tolerance, limit, &saw);
+    Kept fresh{{whole, tolerance, read}, problems};
+    if (kept.size() < kKept)
+        kept.push_back(std::move(fresh));
+    else
+        kept[next] = std::move(fresh);
+    next = (next + 1) % kKept;
+    return problems;
+}
+
+// ToothCanBeCut of `one`, a saw holding the one set whose slots are judged among its teeth, kept for
+// the last teeth asked on the thread while messages are silenced: a limit search asks it at every
+// value it tries, and only the set moves. The rule looks at the tooth values, the bore with its
+// keyways and the settings alone, never at a slot set, so the record is compared with its slot
+// sets and their flag cleared, bit for bit, together with every setting and whether tip loops are
+// drawn now. A kept verdict clears the vector state as a kept tooth design does. Nothing is kept
+// for the first ask on a thread: most threads ask once, and a search asks dozens of times.
+bool TeethOfOneSetCanBeCut(const SawData& one) {
+    const MessageService* messages = platform().installedMessages();
+    thread_local bool askedBefore = false;
+    if (!messages || !MessagesSilenced::Silences(*messages) || !std::exchange(askedBefore, true))
+        return ToothCanBeCut(one);
+    struct Kept {
+        SawData teeth;
+        AppSettings settings;
+        bool loops = false;
+        bool can = false;
+    };
+    thread_local std::optional<Kept> kept;
+    thread_local SawData teeth;
+    teeth = one;
+    teeth.SlotSet = {};
+    teeth.HasSlots = kOff;
+    if (kept && kept->loops == LoopsActive && std::memcmp(&kept->teeth, &teeth, sizeof teeth) == 0 &&
+        kept->settings == Settings()) {
+        ClearVectorUpperState();
+        return kept->can;
+    }
+    const bool can = ToothCanBeCut(one);
+    kept = Kept{teeth, Settings(), LoopsActive, can};
+    return can;
 }
 
 // What the export's own outline check (CheckExportOutline) finds in slot 0 of `set` on `saw` with
@@ -725,7 +782,7 @@ std::optional<OutlineFault> SlotAmongTeethFaultOf(const SawData& saw, const Slot
     one.HasSlots = kOn;
     one.HasPinholes = one.HasBore = one.HasKeyways = kOff;
     // Slots hang from teeth that are drawn.
-    if (!ToothCanBeCut(one))
+    if (!TeethOfOneSetCanBeCut(one))
         return std::nullopt;
     MessagesSilenced quiet;
     const KeepLoopsActive keep;

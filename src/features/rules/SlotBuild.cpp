@@ -20,10 +20,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <type_traits>
 
 namespace vantrel {
 
@@ -162,13 +164,84 @@ struct OutsideSlotAsked {
 };
 
 // What the build left: the saw record (the set's bolt circle, face length and start angle
-// corrected, the tooth designed into it), the tooth record, slot 0 and the cuts of its mouth.
+// corrected, the tooth designed into it), the tooth record, slot 0 and the cuts of its mouth. A
+// placed build also keeps its slot as trimmed in the frame of tooth 0, before it was turned back,
+// and the cuts of its mouth: what a clipping build of the same slot leaves.
 struct OutsideSlotBuilt {
     SawData saw;
     ToothGeometry tooth;
     SlotGeometry slot;
     std::vector<ToothCut> cuts;
+    bool framed = false;
+    SlotGeometry inFrame;
+    std::vector<ToothCut> frameCuts;
 };
+
+// A build kept on a thread, with what it was asked.
+struct KeptOutsideSlot {
+    std::unique_ptr<const OutsideSlotAsked> asked;
+    std::shared_ptr<const OutsideSlotBuilt> built;
+};
+
+// Whether `placed` asked a placed build of the slot `clipping` asks a clipping build of: all but
+// the tooth record given and the build the same, to the bit.
+bool SameSlotAsked(const OutsideSlotAsked& placed, const OutsideSlotAsked& clipping) {
+    return placed.build == OutsideBuild::Placed && placed.index == clipping.index &&
+           placed.loops == clipping.loops && placed.settings == clipping.settings &&
+           std::memcmp(&placed.settings.LoopSize, &clipping.settings.LoopSize,
+                       sizeof placed.settings.LoopSize) == 0 &&
+           std::memcmp(&placed.slot, &clipping.slot, sizeof placed.slot) == 0 &&
+           std::memcmp(&placed.saw, &clipping.saw, sizeof placed.saw) == 0;
+}
+
+// Whether two saw records are equal to the bit outside their holes (pinholes, slots, keyways and
+// bore): the parts a tooth design reads and writes.
+bool SameOutsideTheHoles(const SawData& a, const SawData& b) {
+    static_assert(std::is_standard_layout_v<SawData> && std::is_trivially_copyable_v<SawData>);
+    static_assert(offsetof(SawData, PinholeSet) < offsetof(SawData, SlotSet) &&
+                  offsetof(SawData, SlotSet) < offsetof(SawData, KeywaySet) &&
+                  offsetof(SawData, KeywaySet) < offsetof(SawData, Bore) &&
+                  offsetof(SawData, Bore) < offsetof(SawData, General));
+    constexpr std::size_t holes = offsetof(SawData, PinholeSet), general = offsetof(SawData, General);
+    const auto* pa = reinterpret_cast<const unsigned char*>(&a);
+    const auto* pb = reinterpret_cast<const unsigned char*>(&b);
+    return std::memcmp(pa, pb, holes) == 0 &&
+           std::memcmp(pa + general, pb + general, sizeof(SawData) - general) == 0;
+}
+
+// The clipping build of slot 0 of Outside set `index` of `saw` as a kept placed build of the same
+// slot left it, or null. The two builds differ only in the tooth record they are given, which
+// the build reads only through the tooth's design (CalculateOutsideSlot and the turn into the
+// frame of tooth 0 read the saw and the set alone, and the design the saw but its holes). So
+// where the clipping build's own design of its tooth gives the tooth record and the saw outside
+// its holes of the placed build to the bit, it designs, turns and trims as the placed build did:
+// its saw is the placed build's (the holes as the same correction left them; a design writes no
+// hole, as a kept design given back never does), its slot the placed build's slot in the frame of
+// tooth 0, and its cuts those of that slot's mouth.
+std::shared_ptr<const OutsideSlotBuilt> ClippedAsPlaced(const std::array<KeptOutsideSlot, 4>& kept,
+                                                        const OutsideSlotAsked& asked, const SawData& saw,
+                                                        const ToothGeometry& tooth) {
+    const KeptOutsideSlot* placed = nullptr;
+    for (const KeptOutsideSlot& k : kept)
+        if (k.asked && k.built->framed && SameSlotAsked(*k.asked, asked)) {
+            placed = &k;
+            break;
+        }
+    if (!placed)
+        return nullptr;
+    const OutsideSlotBuilt& p = *placed->built;
+    SawData designed = saw;
+    ToothGeometry t = tooth;
+    CalculateTooth(designed, t);
+    if (std::memcmp(&t, &p.tooth, sizeof t) != 0 || !SameOutsideTheHoles(designed, p.saw))
+        return nullptr;
+    auto b = std::make_shared<OutsideSlotBuilt>();
+    b->saw = p.saw;
+    b->tooth = p.tooth;
+    b->slot = p.inFrame;
+    b->cuts = p.frameCuts;
+    return b;
+}
 
 // Builds slot 0 of Outside set `index` into `slot` as `build` asks, correcting `saw` and
 // designing `tooth` as the build does. While messages are silenced (the rules' builds), the
@@ -193,11 +266,7 @@ void BuildOutsideSlotZero(SawData& saw, int index, ToothGeometry& tooth, SlotGeo
     }
     // The last few builds, the oldest given up first. (A key is a few kilobytes: each is looked
     // for by reading the records in place rather than by a copy made to be compared.)
-    struct Kept {
-        std::unique_ptr<const OutsideSlotAsked> asked;
-        std::shared_ptr<const OutsideSlotBuilt> built;
-    };
-    thread_local std::array<Kept, 4> kept;
+    thread_local std::array<KeptOutsideSlot, 4> kept;
     thread_local std::size_t oldest = 0;
     std::int16_t& count = saw.SlotSet[static_cast<std::size_t>(index)].Number;
     const std::int16_t number = count;
@@ -205,7 +274,7 @@ void BuildOutsideSlotZero(SawData& saw, int index, ToothGeometry& tooth, SlotGeo
     const OutlineSettings settings = CurrentOutlineSettings();
     count = 0;
     std::shared_ptr<const OutsideSlotBuilt> built;
-    for (const Kept& k : kept)
+    for (const KeptOutsideSlot& k : kept)
         if (k.asked && k.asked->asks(saw, tooth, slot, index, build, loops, settings)) {
             built = k.built;
             break;
@@ -214,12 +283,25 @@ void BuildOutsideSlotZero(SawData& saw, int index, ToothGeometry& tooth, SlotGeo
         auto asked = std::make_unique<const OutsideSlotAsked>(
             OutsideSlotAsked{saw, tooth, slot, index, build, loops, settings});
         count = number;
-        auto b = std::make_shared<OutsideSlotBuilt>();
-        b->saw = saw;
-        b->tooth = tooth;
-        b->slot = slot;
-        buildNow(b->saw, b->tooth, b->slot, &b->cuts);
-        built = std::move(b);
+        if (build == OutsideBuild::Clipping)
+            built = ClippedAsPlaced(kept, *asked, saw, tooth);
+        if (!built) {
+            auto b = std::make_shared<OutsideSlotBuilt>();
+            b->saw = saw;
+            b->tooth = tooth;
+            b->slot = slot;
+            if (build == OutsideBuild::Placed) {
+                SlotSet& set = b->saw.SlotSet[static_cast<std::size_t>(index)];
+                SideCuts sides{};
+                CalculateOutsideSlot(b->saw, set, b->slot, static_cast<std::int16_t>(index));
+                TrimOutsideSlotKeepingFrame(b->saw, b->slot, b->tooth, set.StartAngle, sides, b->inFrame,
+                                            b->frameCuts);
+                b->framed = true;
+            } else {
+                buildNow(b->saw, b->tooth, b->slot, &b->cuts);
+            }
+            built = std::move(b);
+        }
         kept[oldest] = {std::move(asked), built};
         oldest = (oldest + 1) % kept.size();
     }

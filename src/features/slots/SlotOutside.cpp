@@ -87,4 +87,13 @@ void TrimToothAtOutsideSlot(SawData& saw, SlotGeometry& slot, ToothGeometry& too
     TrimInToothFrame(saw, slot, tooth, startAngle, sides, cuts);
 }
 
+void TrimOutsideSlotKeepingFrame(SawData& saw, SlotGeometry& slot, ToothGeometry& tooth, double& startAngle,
+                                 SideCuts& sides, SlotGeometry& inFrame, std::vector<ToothCut>& cuts) {
+    // TrimOutsideSlot's steps: the cuts asked for change nothing the trimming works out.
+    double offset = TrimInToothFrame(saw, slot, tooth, startAngle, sides, &cuts);
+    inFrame = slot;
+    RotateSlot(slot, offset);
+    JoinSidesToHole(slot);
+}
+
 } // namespace vantrel

@@ -32,4 +32,9 @@ void TrimOutsideSlot(SawData& saw, SlotGeometry& slot, ToothGeometry& tooth, dou
 void TrimToothAtOutsideSlot(SawData& saw, SlotGeometry& slot, ToothGeometry& tooth, double& startAngle,
                             SideCuts& sides, std::vector<ToothCut>* cuts = nullptr);
 
+// TrimOutsideSlot, which also hands out what TrimToothAtOutsideSlot would have left: the slot as
+// trimmed in the frame of tooth 0, before it is turned back, and the cuts of its mouth.
+void TrimOutsideSlotKeepingFrame(SawData& saw, SlotGeometry& slot, ToothGeometry& tooth, double& startAngle,
+                                 SideCuts& sides, SlotGeometry& inFrame, std::vector<ToothCut>& cuts);
+
 } // namespace vantrel

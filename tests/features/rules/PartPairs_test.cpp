@@ -11,16 +11,20 @@
 #include "features/SawFilesOfTests.h"
 #include "features/rules/HoleParts.h"
 #include "features/rules/SlotSetOwnRules.h"
+#include "features/teeth/ToothCut.h"
 #include "geometry/OutlineCheck.h"
+#include "platform/Platform.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <set>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace vantrel {
 namespace {
@@ -375,6 +379,56 @@ TEST_F(SlotsOfOneSet, AreRefusedByTheHeadOfTheWholeRefusal) {
          {"", "Outside slots must lie outside the bore: ", "Slots must not cut across the teeth: ",
           "Slots must run from a gullet into the plate: ", "Slots of one set must not overlap: "})
         EXPECT_TRUE(seen.count(QString::fromUtf8(head))) << head;
+}
+
+// Whether the teeth can be cut, kept between the values a search tries, is the verdict on the teeth
+// asked: on one thread, a set asked twice among teeth that cannot be cut, for a tooth value or for
+// a setting, and then among the file's teeth at each value of a sweep into the teeth, is told there
+// what a thread that asked nothing before tells.
+TEST_F(SlotsOfOneSet, AmongTheTeethAreJudgedOnTheTeethAsked) {
+    const SawData saw = SawOf("outside-slots-cross-teeth-4.2in-8T.saw");
+    constexpr int kSteps = 12;
+    const auto at = [&](int i) {
+        SlotSet set = saw.SlotSet[0];
+        set.BoltCircle = 0.5 + (4.2 - 0.5) * i / kSteps;
+        return set;
+    };
+    const auto asked = [&](int i) {
+        MessagesSilenced quiet;
+        return SlotsAmongTheTeethFault(saw, at(i), false, {});
+    };
+    std::vector<QString> fresh;
+    for (int i = 0; i <= kSteps; ++i)
+        std::thread([&] { fresh.push_back(asked(i)); }).join();
+    ASSERT_TRUE(std::any_of(fresh.begin(), fresh.end(), [](const QString& f) { return !f.isEmpty(); }));
+    struct BeforeCase {
+        const char* name;
+        void (*teeth)(SawData&);
+        void (*settings)(AppSettings&);
+    };
+    const BeforeCase cases[] = {
+        {"three teeth", [](SawData& s) { s.NumTeeth = 3; }, [](AppSettings&) {}},
+        {"a hook turned past the clearance", [](SawData& s) { s.HookAngle = 95 - s.ClearanceAngle; },
+         [](AppSettings&) {}},
+        {"a drawing that holds no teeth", [](SawData&) {}, [](AppSettings& a) { a.MemorySize = 8; }},
+    };
+    for (const BeforeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SawData before = saw;
+        c.teeth(before);
+        std::thread([&] {
+            MessagesSilenced quiet;
+            const AppSettings kept = Settings();
+            c.settings(Settings());
+            EXPECT_FALSE(ToothCutFault(before).isEmpty()) << c.name;
+            for (int i = 0; i < 2; ++i)
+                EXPECT_TRUE(SlotsAmongTheTeethFault(before, at(kSteps / 2 + i), false, {}).isEmpty());
+            Settings() = kept;
+            for (int i = 0; i <= kSteps; ++i)
+                EXPECT_EQ(asked(i), fresh[static_cast<std::size_t>(i)])
+                    << c.name << " at " << at(i).BoltCircle;
+        }).join();
+    }
 }
 
 } // namespace

@@ -561,15 +561,20 @@ struct SetBuilt {
     ToothGeometry opened;
 };
 
-SetBuilt BuildOfSetZero(SawData saw) {
+// The set placed (as the drawing builds it, from the designed tooth) and its teeth clipped, in
+// that order or, `clipFirst`, the other way round.
+SetBuilt BuildOfSetZero(SawData saw, bool clipFirst = false) {
     SetBuilt b;
     ToothGeometry tooth{};
     CalculateTooth(saw, tooth);
     const ToothGeometry designed = tooth;
     SawData placedSaw = saw;
+    if (clipFirst)
+        ClipTooth(saw, designed, b.carriers, b.cuts, 0);
     b.built = BuildSlotList(placedSaw, 0, tooth, b.placed);
     b.corrected = placedSaw;
-    ClipTooth(saw, designed, b.carriers, b.cuts, 0);
+    if (!clipFirst)
+        ClipTooth(saw, designed, b.carriers, b.cuts, 0);
     b.start = saw.SlotSet[0].StartAngle;
     std::vector<OutlineCut> own;
     for (const ToothCut& c : b.cuts)
@@ -646,6 +651,65 @@ TEST(BuildSlotList, ASetBuiltAfterAnotherBuildsAsOnAFreshThread) {
         ExpectSameBuild(after, fresh, c.what);
         EXPECT_TRUE(before.built && after.built) << c.what;
         Settings() = saved;
+    }
+}
+
+// The clipping build of an Outside set's first slot, asked with a tooth record of its own, is
+// taken from the placed build of the same slot between the rules' builds where its tooth is
+// designed the same. Whichever is asked first, and after whichever slot was built before on the
+// thread, each gives to the bit what a build that shows its messages (made afresh each time)
+// gives: the slot placed, the saw corrected, the teeth carrying the slots and the cuts of the mouth.
+TEST(BuildSlotList, AnOutsideSlotsClippingBuildIsTakenFromItsPlacedBuild) {
+    const AppSettings saved = Settings();
+    const struct {
+        const char* what;
+        SlotSet set;
+        std::function<void(SawData&)> setUp;
+        std::int16_t places; // the decimal places, 0 for the settings' own
+    } cases[] = {
+        {"start on a tooth", Outside(4, 9), nullptr, 0},
+        {"start moved to mid-pitch", Outside(4, 2), nullptr, 0},
+        {"the same slot a pitch on", Outside(4, 2 + 360.0 / 40), nullptr, 0},
+        {"another place in the pitch", Outside(4, 5), nullptr, 0},
+        {"wide", Outside(7, 20, 0.2), nullptr, 0},
+        {"three decimals", Outside(4, 9), nullptr, 3},
+        {"the same slot, another tooth hook", Outside(4, 9), [](SawData& s) { s.HookAngle += 4; }, 0},
+        {"the same slot, a deeper gullet", Outside(4, 9), [](SawData& s) { s.GulletDepth += 0.05; }, 0},
+        {"the same slot, a wider gullet", Outside(4, 9), [](SawData& s) { s.GulletRadius *= 1.3; }, 0},
+        {"the same slot, another clearance", Outside(4, 9), [](SawData& s) { s.ClearanceAngle += 5; }, 0},
+        {"the same slot, another gullet back", Outside(4, 9), [](SawData& s) { s.GulletBackAngle += 5; }, 0},
+        {"tooth with no outline trimmed", Outside(4, 9), [](SawData& s) { s.ToothStyle = RoundBack; }, 0},
+        {"start on a tooth again", Outside(4, 9), nullptr, 0},
+    };
+    const auto blade = [](const auto& c) { return BladeWith(c.set, c.setUp); };
+    std::vector<SetBuilt> shown;
+    for (const bool clipFirst : {false, true})
+        for (const auto& c : cases) {
+            if (c.places)
+                Settings().DecimalPlaces = c.places;
+            shown.push_back(BuildOfSetZero(blade(c), clipFirst));
+            Settings() = saved;
+        }
+    std::vector<SetBuilt> kept;
+    std::thread([&] {
+        MessagesSilenced quiet;
+        for (const bool clipFirst : {false, true})
+            for (const auto& c : cases) {
+                if (c.places)
+                    Settings().DecimalPlaces = c.places;
+                kept.push_back(BuildOfSetZero(blade(c), clipFirst));
+                Settings() = saved;
+            }
+    }).join();
+    ASSERT_EQ(kept.size(), shown.size());
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        const std::string what =
+            std::string(cases[k % std::size(cases)].what) +
+            (k < std::size(cases) ? ", placed first" : ", clipped first");
+        EXPECT_TRUE(shown[k].built) << what;
+        ExpectSameBuild(kept[k], shown[k], what);
+        ASSERT_FALSE(shown[k].placed.empty()) << what;
+        EXPECT_EQ(std::memcmp(&kept[k].placed[0], &shown[k].placed[0], sizeof(SlotGeometry)), 0) << what;
     }
 }
 
