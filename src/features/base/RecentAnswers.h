@@ -28,14 +28,6 @@ public:
         return nullptr;
     }
 
-    // The kept answer of the first key and answer `taken` takes, or null.
-    template <typename Taken> const Answer* findIf(Taken taken) const {
-        for (const auto& [k, answer] : kept_)
-            if (taken(k, answer))
-                return &answer;
-        return nullptr;
-    }
-
     // Keeps `answer` for `key`, in the place of the oldest. The places are laid out as they are
     // filled: most keepers on a thread are asked a key or two, a search dozens.
     void keep(Key key, Answer answer) {
