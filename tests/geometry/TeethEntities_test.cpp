@@ -88,6 +88,16 @@ struct LoopState {
     }
 };
 
+// Drawing settings that change which pieces a tooth is drawn with: decimal places, and tip loops
+// off, chamfered, round or of no kind known.
+struct Drawing {
+    int places;
+    bool loops;
+    std::int16_t loopType;
+};
+const Drawing kDrawings[] = {{5, false, 1}, {5, true, 1}, {5, true, 2},
+                             {5, true, 0},  {3, true, 1}, {8, false, 1}};
+
 } // namespace
 
 TEST(TeethToEntities, NoTeethGiveOneBlankElement) {
@@ -270,14 +280,9 @@ TEST(GenerateTeethUnless, FirstPiecesAndCountAreTheWholeOutlines) {
          &SawData::GulletRadius, 0.05, 1.5, false},
         {"gullet radius, 90 Control Style teeth", ControlStyle, 90, &SawData::GulletRadius, 0.05, 1.5, false},
     };
-    const struct Drawing {
-        int places;
-        bool loops;
-        std::int16_t loopType;
-    } drawings[] = {{5, false, 1}, {5, true, 1}, {5, true, 2}, {5, true, 0}, {3, true, 1}, {8, false, 1}};
     constexpr int kSteps = 24;
     constexpr int kLeast = 97;
-    for (const Drawing& d : drawings) {
+    for (const Drawing& d : kDrawings) {
         Settings().DecimalPlaces = d.places;
         Settings().Loops = d.loops;
         Settings().LoopType = d.loopType;
@@ -368,11 +373,6 @@ TEST(VariableTeethEntityCount, IsTheWholeOutlinesCount) {
         {TripleRadius, &SawData::SeatWidth, 0, 0.0006, true},
         {FlatBottom, &SawData::GulletWidth, 0, 0.0006, true},
     };
-    const struct Drawing {
-        int places;
-        bool loops;
-        std::int16_t loopType;
-    } drawings[] = {{5, false, 1}, {5, true, 1}, {5, true, 2}, {5, true, 0}, {3, true, 1}, {8, false, 1}};
     constexpr int kSteps = 12;
     int copiesDiffer = 0, teethDiffer = 0, counted = 0;
     const auto check = [&](const SawData& s, const Segment& g) {
@@ -421,7 +421,7 @@ TEST(VariableTeethEntityCount, IsTheWholeOutlinesCount) {
         }
         return s;
     };
-    for (const Drawing& d : drawings) {
+    for (const Drawing& d : kDrawings) {
         Settings().DecimalPlaces = d.places;
         Settings().Loops = d.loops;
         Settings().LoopType = d.loopType;
