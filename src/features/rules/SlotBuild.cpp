@@ -286,21 +286,27 @@ void BuildOutsideSlotZero(SawData& saw, int index, ToothGeometry& tooth, SlotGeo
         if (build == OutsideBuild::Clipping)
             built = ClippedAsPlaced(kept, *asked, saw, tooth);
         if (!built) {
+            // Built in the caller's records, then kept as they were left: the same build as on
+            // copies of them, without copying them back.
             auto b = std::make_shared<OutsideSlotBuilt>();
+            if (build == OutsideBuild::Placed) {
+                SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
+                SideCuts sides{};
+                CalculateOutsideSlot(saw, set, slot, static_cast<std::int16_t>(index));
+                TrimOutsideSlotKeepingFrame(saw, slot, tooth, set.StartAngle, sides, b->inFrame, b->frameCuts);
+                b->framed = true;
+            } else {
+                buildNow(saw, tooth, slot, &b->cuts);
+            }
             b->saw = saw;
             b->tooth = tooth;
             b->slot = slot;
-            if (build == OutsideBuild::Placed) {
-                SlotSet& set = b->saw.SlotSet[static_cast<std::size_t>(index)];
-                SideCuts sides{};
-                CalculateOutsideSlot(b->saw, set, b->slot, static_cast<std::int16_t>(index));
-                TrimOutsideSlotKeepingFrame(b->saw, b->slot, b->tooth, set.StartAngle, sides, b->inFrame,
-                                            b->frameCuts);
-                b->framed = true;
-            } else {
-                buildNow(b->saw, b->tooth, b->slot, &b->cuts);
-            }
-            built = std::move(b);
+            count = number;
+            if (cuts)
+                *cuts = b->cuts;
+            kept[oldest] = {std::move(asked), std::move(b)};
+            oldest = (oldest + 1) % kept.size();
+            return;
         }
         kept[oldest] = {std::move(asked), built};
         oldest = (oldest + 1) % kept.size();
