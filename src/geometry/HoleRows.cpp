@@ -160,6 +160,38 @@ struct AngleIndex {
             widest = std::max(widest, s.width);
     }
 
+    // The index of `spans` (by item) whose items were lent from the items of `lender` that
+    // `itemOf` names (the item each became, or -1; the lent keep their spans): the lender's order
+    // by angle is walked and merged with the spans not lent, sorted alone, instead of sorting the
+    // whole row again. Ties of angle may come in another order than a sort of the whole would
+    // leave them in; a look-up tells only which spans overlap, never their order.
+    AngleIndex(const AngleIndex& lender, const std::vector<int>& itemOf, const std::vector<Spanned>& spans,
+               const std::vector<int>& lent) {
+        std::vector<Spanned> fresh;
+        for (std::size_t k = 0; k < spans.size(); ++k)
+            if (lent[k] < 0)
+                (spans[k].width < kHoleRowTurn ? fresh : round).push_back(spans[k]);
+        for (const Spanned& s : lender.round)
+            if (const int k = itemOf[static_cast<std::size_t>(s.item)]; k >= 0)
+                round.push_back(spans[static_cast<std::size_t>(k)]);
+        const auto before = [](const Spanned& p, const Spanned& q) { return p.from < q.from; };
+        std::sort(fresh.begin(), fresh.end(), before);
+        byAngle.reserve(spans.size() - round.size());
+        auto next = fresh.begin();
+        for (const Spanned& s : lender.byAngle) {
+            const int k = itemOf[static_cast<std::size_t>(s.item)];
+            if (k < 0)
+                continue;
+            const Spanned& t = spans[static_cast<std::size_t>(k)];
+            for (; next != fresh.end() && before(*next, t); ++next)
+                byAngle.push_back(*next);
+            byAngle.push_back(t);
+        }
+        byAngle.insert(byAngle.end(), next, fresh.end());
+        for (const Spanned& s : byAngle)
+            widest = std::max(widest, s.width);
+    }
+
     // Where the last look-up in byAngle for a value `v` ended: the spans before `at` start below
     // `v`, so a look-up for a value no smaller starts there.
     struct Cursor {
@@ -299,6 +331,10 @@ struct BuiltRows {
 // Rows of at least this many entities are kept apart once pushed out of the rows kept.
 constexpr std::size_t kLargeRowEntities = 256;
 
+// Rows of at least this many pieces built with a lender take their index by angle from the
+// lender's, merged with the few spans not lent, instead of sorting it anew.
+constexpr std::size_t kMergedIndexPieces = 64;
+
 // Rows of more entities are neither kept nor looked for: the rows of a whole blade's slots (ten
 // thousand pieces) are built once or twice a rule, and kept they only crowd the caches.
 constexpr std::size_t kMostKeptEntities = 2048;
@@ -362,7 +398,16 @@ std::shared_ptr<const HoleRow::Index> NewIndex(const EntityList& list, std::size
             row.spans.push_back(SpanOf(item, pieces[k].box, turns, std::span(&item, 1)));
         }
     }
-    index->pieceIndex = kept ? AngleIndex(row.spans) : AngleIndex(std::move(row.spans));
+    if (lender && pieces.size() >= kMergedIndexPieces) {
+        // Each lent piece's item in this row, by its item in the lender's.
+        std::vector<int> itemOf(lender->index->pieces.size(), -1);
+        for (std::size_t k = 0; k < pieces.size(); ++k)
+            if (lent[k] >= 0)
+                itemOf[static_cast<std::size_t>(lent[k])] = static_cast<int>(k);
+        index->pieceIndex = AngleIndex(lender->index->pieceIndex, itemOf, row.spans, lent);
+    } else {
+        index->pieceIndex = kept ? AngleIndex(row.spans) : AngleIndex(std::move(row.spans));
+    }
     row.index = index;
     return index;
 }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <vector>
 
 namespace vantrel {
 namespace {
@@ -233,6 +234,70 @@ TEST(HoleRowsMeet, AnswersForARowOfManyEntitiesAfterRowsOfFewBetween) {
             }
             EXPECT_EQ(HoleRowsMeet(changed, other, kRowTolerance), c.meets);
             EXPECT_EQ(HoleRowsMeet(other, changed, kRowTolerance), c.meets);
+        }
+    }
+}
+
+// A row of hundreds of entities changed in a few of them after the row before was measured (its
+// index by angle taken from the row before's, with the pieces changed put in among the rest):
+// each probe round the blade meets the changed row as the whole lists do, asked either way.
+// The slots are listed out of the order of their angles, and a circle round the centre is
+// listed among them (entity 164).
+TEST(HoleRowsMeet, AnswersForARowOfManyEntitiesChangedInAFewAfterTheRowBefore) {
+    EntityList large = NewEntityList();
+    for (int k = 0; k < 72; ++k) {
+        AddRadialSlot(large, 6, 5.0 * ((k * 29) % 72), 2, 0.4);
+        if (k == 40)
+            AddEntity(large, MakeCircle(0, 0, 3));
+    }
+    ASSERT_GE(EntityCount(large), 256);
+    // Small circles on the ring of radius 8.5 every 2.5 degrees (clear of the slots, which end at
+    // 7), and on the circle of radius 3 every 30 degrees.
+    std::vector<EntityList> probes;
+    for (int k = 0; k < 144; ++k) {
+        const double t = 2.5 * k * std::numbers::pi / 180;
+        probes.push_back(NewEntityList());
+        AddEntity(probes.back(), MakeCircle(8.5 * std::cos(t), 8.5 * std::sin(t), 0.3));
+    }
+    for (int k = 0; k < 12; ++k) {
+        const double t = (30.0 * k + 7) * std::numbers::pi / 180;
+        probes.push_back(NewEntityList());
+        AddEntity(probes.back(), MakeCircle(3 * std::cos(t), 3 * std::sin(t), 0.3));
+    }
+    const struct {
+        const char* name;
+        std::function<void(EntityList&)> change;
+    } cases[] = {
+        {"unchanged", [](EntityList&) {}},
+        // Entity 100 is the first side of the slot listed 25th, at 5 * (25 * 29 % 72) = 25 degrees.
+        {"a side's end moved out to the probes",
+         [](EntityList& l) {
+             const double t = 25 * std::numbers::pi / 180;
+             l[100].X4 = 8.3 * std::cos(t);
+             l[100].Y4 = 8.3 * std::sin(t);
+         }},
+        {"a line more, listed last, among the slots' angles",
+         [](EntityList& l) { AddEntity(l, MakeLine(-8.3, -0.5, -8.3, 0.5)); }},
+        {"a line more, listed last, past the slots' last angle",
+         [](EntityList& l) {
+             const double t = 359.6 * std::numbers::pi / 180;
+             AddEntity(l, MakeLine(8 * std::cos(t), 8 * std::sin(t), 8.3 * std::cos(t), 8.3 * std::sin(t)));
+         }},
+        {"a line more spanning fifty degrees",
+         [](EntityList& l) { AddEntity(l, MakeLine(8.5, -4, 8.5, 4)); }},
+        {"a circle more round the centre", [](EntityList& l) { AddEntity(l, MakeCircle(0, 0, 8.5)); }},
+        {"the last entity left out", [](EntityList& l) { l.pop_back(); }},
+        {"the circle round the centre moved off it", [](EntityList& l) { l[164].CenterX = 5.5; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EntityList changed = large;
+        c.change(changed);
+        EXPECT_FALSE(HoleRowsMeet(large, probes.front(), kRowTolerance));
+        for (std::size_t k = 0; k < probes.size(); ++k) {
+            const bool meets = OutlinesMeet(changed, probes[k], kRowTolerance);
+            EXPECT_EQ(HoleRowsMeet(changed, probes[k], kRowTolerance), meets) << k;
+            EXPECT_EQ(HoleRowsMeet(probes[k], changed, kRowTolerance), meets) << k;
         }
     }
 }
