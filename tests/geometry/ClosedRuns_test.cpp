@@ -37,6 +37,30 @@ std::vector<std::vector<int>> MembersOf(const std::vector<Run>& runs) {
     return members;
 }
 
+// The root of each piece's run, the pieces joined by measuring every pair of their ends at `t`
+// (a piece without ends stands alone).
+std::vector<int> RootsByEveryPair(const std::vector<Piece>& pieces, double t) {
+    std::vector<int> root(pieces.size());
+    for (std::size_t i = 0; i < root.size(); ++i)
+        root[i] = static_cast<int>(i);
+    const auto find = [&root](int i) {
+        while (root[static_cast<std::size_t>(i)] != i)
+            i = root[static_cast<std::size_t>(i)];
+        return i;
+    };
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (pieces[i].hasEnds() && pieces[j].hasEnds())
+                for (const PlanePoint& e : {pieces[i].a, pieces[i].b})
+                    for (const PlanePoint& f : {pieces[j].a, pieces[j].b})
+                        if (EndsMeet(e, f, t))
+                            root[static_cast<std::size_t>(find(static_cast<int>(i)))] =
+                                find(static_cast<int>(j));
+    for (std::size_t i = 0; i < root.size(); ++i)
+        root[i] = find(static_cast<int>(i));
+    return root;
+}
+
 TEST(JoinedRuns, JoinEveryPairOfEndsWithinTheToleranceAndNoOther) {
     const double t = kTol;
     struct Case {
@@ -175,24 +199,7 @@ TEST(JoinedRuns, PiecesListedAHoleAtATimeJoinAsEveryPairOfEndsMeasured) {
         // Entities numbered out of their order, the least among the middle pieces.
         for (std::size_t i = 0; i < c.pieces.size(); ++i)
             c.pieces[i].entity = static_cast<int>((i * 7919 + 500) % 1009);
-        std::vector<int> root(c.pieces.size());
-        for (std::size_t i = 0; i < root.size(); ++i)
-            root[i] = static_cast<int>(i);
-        const auto find = [&root](int i) {
-            while (root[static_cast<std::size_t>(i)] != i)
-                i = root[static_cast<std::size_t>(i)];
-            return i;
-        };
-        for (std::size_t i = 0; i < c.pieces.size(); ++i)
-            for (std::size_t j = 0; j < i; ++j)
-                if (c.pieces[i].hasEnds() && c.pieces[j].hasEnds())
-                    for (const PlanePoint& e : {c.pieces[i].a, c.pieces[i].b})
-                        for (const PlanePoint& f : {c.pieces[j].a, c.pieces[j].b})
-                            if (EndsMeet(e, f, t))
-                                root[static_cast<std::size_t>(find(static_cast<int>(i)))] =
-                                    find(static_cast<int>(j));
-        for (std::size_t i = 0; i < root.size(); ++i)
-            root[i] = find(static_cast<int>(i));
+        const std::vector<int> root = RootsByEveryPair(c.pieces, t);
         std::vector<int> runOfPiece;
         const std::vector<outline::Run> expected =
             RunsOf(c.pieces, root, std::vector<bool>(c.pieces.size(), false), runOfPiece);
@@ -236,24 +243,11 @@ TEST(JoinedRuns, ALongRowJoinsAsEveryPairOfEndsMeasured) {
         std::swap(pieces[i], pieces[i + 5]);
     ASSERT_GE(2 * pieces.size(), 512u);
 
-    std::vector<int> root(pieces.size());
-    for (std::size_t i = 0; i < root.size(); ++i)
-        root[i] = static_cast<int>(i);
-    const auto find = [&root](int i) {
-        while (root[static_cast<std::size_t>(i)] != i)
-            i = root[static_cast<std::size_t>(i)];
-        return i;
-    };
-    for (std::size_t i = 0; i < pieces.size(); ++i)
-        for (std::size_t j = 0; j < i; ++j)
-            for (const PlanePoint& e : {pieces[i].a, pieces[i].b})
-                for (const PlanePoint& f : {pieces[j].a, pieces[j].b})
-                    if (EndsMeet(e, f, t))
-                        root[static_cast<std::size_t>(find(static_cast<int>(i)))] = find(static_cast<int>(j));
+    const std::vector<int> root = RootsByEveryPair(pieces, t);
     std::vector<std::vector<int>> expected;
     std::vector<int> runOfRoot(pieces.size(), -1);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        int& r = runOfRoot[static_cast<std::size_t>(find(static_cast<int>(i)))];
+        int& r = runOfRoot[static_cast<std::size_t>(root[i])];
         if (r < 0) {
             r = static_cast<int>(expected.size());
             expected.emplace_back();

@@ -98,6 +98,14 @@ struct Drawing {
 const Drawing kDrawings[] = {{5, false, 1}, {5, true, 1}, {5, true, 2},
                              {5, true, 0},  {3, true, 1}, {8, false, 1}};
 
+// Sets `d`'s drawing settings; returns the outline tolerance they draw by over the one at five places.
+double DrawWith(const Drawing& d) {
+    Settings().DecimalPlaces = d.places;
+    Settings().Loops = d.loops;
+    Settings().LoopType = d.loopType;
+    return OutlineTolerance(d.places) / OutlineTolerance(5);
+}
+
 } // namespace
 
 TEST(TeethToEntities, NoTeethGiveOneBlankElement) {
@@ -283,10 +291,7 @@ TEST(GenerateTeethUnless, FirstPiecesAndCountAreTheWholeOutlines) {
     constexpr int kSteps = 24;
     constexpr int kLeast = 97;
     for (const Drawing& d : kDrawings) {
-        Settings().DecimalPlaces = d.places;
-        Settings().Loops = d.loops;
-        Settings().LoopType = d.loopType;
-        const double scale = OutlineTolerance(d.places) / OutlineTolerance(5);
+        const double scale = DrawWith(d);
         for (const Sweep& w : sweeps) {
             int shortened = 0;
             for (int k = 0; k <= kSteps; ++k) {
@@ -422,10 +427,7 @@ TEST(VariableTeethEntityCount, IsTheWholeOutlinesCount) {
         return s;
     };
     for (const Drawing& d : kDrawings) {
-        Settings().DecimalPlaces = d.places;
-        Settings().Loops = d.loops;
-        Settings().LoopType = d.loopType;
-        const double scale = OutlineTolerance(d.places) / OutlineTolerance(5);
+        const double scale = DrawWith(d);
         for (const Sweep& w : sweeps) {
             for (const Segment& g : segments) {
                 for (int k = 0; k <= kSteps; ++k) {
