@@ -223,7 +223,9 @@ std::vector<ShownLimitNamed> ShownLimitsNamed(const QString& told) {
     // or, where no digit follows a point, the digits and commas up to the last digit; none where
     // there is no digit at all, and the search goes on from the next place.
     const qsizetype size = told.size();
-    const auto digit = [&](qsizetype i) { return i < size && told[i] >= QLatin1Char('0') && told[i] <= QLatin1Char('9'); };
+    const auto digit = [&](qsizetype i) {
+        return i < size && told[i] >= QLatin1Char('0') && told[i] <= QLatin1Char('9');
+    };
     const auto grouped = [&](qsizetype i) { return digit(i) || (i < size && told[i] == QLatin1Char(',')); };
     static const QString less = QStringLiteral("less than "), more = QStringLiteral("more than ");
     for (qsizetype p = at; p < size;) {

@@ -729,9 +729,10 @@ std::vector<OutlineProblem> StretchProblems(const EntityList& whole, const SawDa
 // the last teeth asked on the thread while messages are silenced: a limit search asks it at every
 // value it tries, and only the set moves. The rule looks at the tooth values, the bore with its
 // keyways and the settings alone, never at a slot set, so the record is compared with its slot
-// sets and their flag cleared, bit for bit, together with every setting and whether tip loops are
-// drawn now. A kept verdict clears the vector state as a kept tooth design does. Nothing is kept
-// for the first ask on a thread: most threads ask once, and a search asks dozens of times.
+// sets and their flag cleared, bit for bit, together with every setting (the loop size bit for
+// bit too) and whether tip loops are drawn now. A kept verdict clears the vector state as a kept
+// tooth design does. Nothing is kept for the first ask on a thread: most threads ask once, and a
+// search asks dozens of times.
 bool TeethOfOneSetCanBeCut(const SawData& one) {
     const MessageService* messages = platform().installedMessages();
     thread_local bool askedBefore = false;
@@ -749,7 +750,8 @@ bool TeethOfOneSetCanBeCut(const SawData& one) {
     teeth.SlotSet = {};
     teeth.HasSlots = kOff;
     if (kept && kept->loops == LoopsActive && std::memcmp(&kept->teeth, &teeth, sizeof teeth) == 0 &&
-        kept->settings == Settings()) {
+        kept->settings == Settings() &&
+        std::memcmp(&kept->settings.LoopSize, &Settings().LoopSize, sizeof(double)) == 0) {
         ClearVectorUpperState();
         return kept->can;
     }
