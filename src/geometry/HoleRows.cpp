@@ -398,7 +398,7 @@ std::shared_ptr<const HoleRow::Index> NewIndex(const EntityList& list, std::size
             row.spans.push_back(SpanOf(item, pieces[k].box, turns, std::span(&item, 1)));
         }
     }
-    if (lender && pieces.size() >= kMergedIndexPieces) {
+    if (kept && lender && pieces.size() >= kMergedIndexPieces) {
         // Each lent piece's item in this row, by its item in the lender's.
         std::vector<int> itemOf(lender->index->pieces.size(), -1);
         for (std::size_t k = 0; k < pieces.size(); ++k)

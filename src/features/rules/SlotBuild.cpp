@@ -293,8 +293,7 @@ void BuildOutsideSlotZero(SawData& saw, int index, ToothGeometry& tooth, SlotGeo
                 SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
                 SideCuts sides{};
                 CalculateOutsideSlot(saw, set, slot, static_cast<std::int16_t>(index));
-                TrimOutsideSlotKeepingFrame(saw, slot, tooth, set.StartAngle, sides, b->inFrame,
-                                            b->frameCuts);
+                TrimOutsideSlot(saw, slot, tooth, set.StartAngle, sides, &b->inFrame, &b->frameCuts);
                 b->framed = true;
             } else {
                 buildNow(saw, tooth, slot, &b->cuts);

@@ -76,8 +76,11 @@ double TrimInToothFrame(SawData& saw, SlotGeometry& slot, ToothGeometry& tooth, 
 } // namespace
 
 void TrimOutsideSlot(SawData& saw, SlotGeometry& slot, ToothGeometry& tooth, double& startAngle,
-                     SideCuts& sides) {
-    double offset = TrimInToothFrame(saw, slot, tooth, startAngle, sides, nullptr);
+                     SideCuts& sides, SlotGeometry* inFrame, std::vector<ToothCut>* cuts) {
+    // (The cuts asked for change nothing the trimming works out.)
+    double offset = TrimInToothFrame(saw, slot, tooth, startAngle, sides, cuts);
+    if (inFrame)
+        *inFrame = slot;
     RotateSlot(slot, offset);
     JoinSidesToHole(slot);
 }
@@ -85,15 +88,6 @@ void TrimOutsideSlot(SawData& saw, SlotGeometry& slot, ToothGeometry& tooth, dou
 void TrimToothAtOutsideSlot(SawData& saw, SlotGeometry& slot, ToothGeometry& tooth, double& startAngle,
                             SideCuts& sides, std::vector<ToothCut>* cuts) {
     TrimInToothFrame(saw, slot, tooth, startAngle, sides, cuts);
-}
-
-void TrimOutsideSlotKeepingFrame(SawData& saw, SlotGeometry& slot, ToothGeometry& tooth, double& startAngle,
-                                 SideCuts& sides, SlotGeometry& inFrame, std::vector<ToothCut>& cuts) {
-    // TrimOutsideSlot's steps: the cuts asked for change nothing the trimming works out.
-    double offset = TrimInToothFrame(saw, slot, tooth, startAngle, sides, &cuts);
-    inFrame = slot;
-    RotateSlot(slot, offset);
-    JoinSidesToHole(slot);
 }
 
 } // namespace vantrel

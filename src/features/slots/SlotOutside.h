@@ -23,18 +23,15 @@ void CalculateOutsideSlot(const SawData& saw, SlotSet& set, SlotGeometry& slot, 
 // the piece's code in `sides`; a side line that meets none keeps its mouth end and its code. `startAngle` is
 // the set's own start angle: one in the first half of a tooth pitch is moved to mid-pitch.
 // Tooth 0 is designed afresh into `tooth`. The slot ends where CalculateOutsideSlot put it.
+// `inFrame` and `cuts`, when given, receive what TrimToothAtOutsideSlot would have left: the slot
+// as trimmed in the frame of tooth 0, before it is turned back, and the cuts of its mouth.
 void TrimOutsideSlot(SawData& saw, SlotGeometry& slot, ToothGeometry& tooth, double& startAngle,
-                     SideCuts& sides);
+                     SideCuts& sides, SlotGeometry* inFrame = nullptr, std::vector<ToothCut>* cuts = nullptr);
 
 // As TrimOutsideSlot, but the slot stays in the frame of tooth 0 (turned clockwise by its
 // offset within the pitch), where the tooth clipping needs it; `cuts`, when given, receives
 // the stretches of the outline the slot's mouth removes, counted from tooth 0.
 void TrimToothAtOutsideSlot(SawData& saw, SlotGeometry& slot, ToothGeometry& tooth, double& startAngle,
                             SideCuts& sides, std::vector<ToothCut>* cuts = nullptr);
-
-// TrimOutsideSlot, which also hands out what TrimToothAtOutsideSlot would have left: the slot as
-// trimmed in the frame of tooth 0, before it is turned back, and the cuts of its mouth.
-void TrimOutsideSlotKeepingFrame(SawData& saw, SlotGeometry& slot, ToothGeometry& tooth, double& startAngle,
-                                 SideCuts& sides, SlotGeometry& inFrame, std::vector<ToothCut>& cuts);
 
 } // namespace vantrel
