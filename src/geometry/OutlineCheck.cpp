@@ -417,14 +417,17 @@ bool Checker::liesOnAnother(const PlanePoint& q, int self) const {
 // joint seen through rounding; near a tangent joint the curves stay within the tolerance over a
 // longer stretch, hence the square-root term), or where a cut starts on the outline.
 bool Checker::excused(const Piece& p, const Piece& q, const PlanePoint& x) const {
-    const double bend =
-        2 * std::sqrt(2 * std::max(p.kind == PieceKind::Line ? 0 : p.r, q.kind == PieceKind::Line ? 0 : q.r) *
-                      tol_);
-    const double near = 20 * tol_ + bend;
     if (p.hasEnds() && q.hasEnds()) {
+        const auto near = [&] {
+            const double pr = p.kind == PieceKind::Line ? 0 : p.r, qr = q.kind == PieceKind::Line ? 0 : q.r;
+            const double r = std::max(pr, qr);
+            return 20 * tol_ + 2 * std::sqrt(2 * r * tol_);
+        };
+        // (Two ends lie within the tolerance where EndsMeet says so: it measures only ends near
+        // enough along both sides, and most pairs of ends asked here lie far apart.)
         for (const PlanePoint& e : {p.a, p.b})
             for (const PlanePoint& f : {q.a, q.b})
-                if (Distance(e, f) <= tol_ && Distance(e, x) <= near)
+                if (EndsMeet(e, f, tol_) && Distance(e, x) <= near())
                     return true;
     }
     bool start = false;
