@@ -32,9 +32,11 @@ void TurnPoint(double& x, double& y, const PlanePoint& from, double angle) {
 }
 
 // A turned copy joins the seat and the face below it to the end of the piece above them; a
-// copy that a slot cut may have moved those ends apart, so they are turned on their own.
-void TurnOpenedTooth(const ToothGeometry& opened, ToothGeometry& dest, double angle) {
-    RotateTooth(opened, dest, angle);
+// copy that a slot cut may have moved those ends apart, so they are turned on their own. (The
+// points the slot left as they were are measured once, in `plain`, tooth 0's turner.)
+void TurnOpenedTooth(const ToothGeometry& opened, const ToothTurner& plain, ToothGeometry& dest,
+                     double angle) {
+    plain.TurnOther(opened, dest, angle);
     for (const auto& [from, to] :
          {std::pair{&opened.Seat, &dest.Seat}, std::pair{&opened.FaceLower, &dest.FaceLower}}) {
         TurnPoint(to->X1, to->Y1, PlanePoint{from->X1, from->Y1}, angle);
@@ -127,7 +129,7 @@ void PlaceTooth(const ToothGeometry& tooth0, const ToothTurner& plain, const std
     if (!cuts.empty()) {
         ToothGeometry clipped = tooth0;
         if (OpenToothOutline(clipped, cuts, tolerance)) {
-            TurnOpenedTooth(clipped, dest, angle);
+            TurnOpenedTooth(clipped, plain, dest, angle);
             return;
         }
     }
