@@ -289,7 +289,10 @@ void Checker::checkEnds() {
         int piece;
         bool start;
     };
-    std::vector<End> ends;
+    // (The lists are kept from one check to the next on the thread: a limit search checks a few
+    // dozen ends at every value it tries, and laying them out afresh cost more than their joints.)
+    thread_local std::vector<End> ends;
+    ends.clear();
     ends.reserve(2 * pieces_.size());
     for (std::size_t i = 0; i < pieces_.size(); ++i)
         if (pieces_[i].hasEnds()) {
@@ -297,13 +300,17 @@ void Checker::checkEnds() {
             ends.push_back({pieces_[i].b, static_cast<int>(i), false});
         }
     // How many other ends each end meets, and the last one it meets.
-    std::vector<int> meetCount(ends.size(), 0), lastMet(ends.size(), -1);
+    thread_local std::vector<int> meetCount, lastMet;
+    meetCount.assign(ends.size(), 0);
+    lastMet.assign(ends.size(), -1);
     {
-        std::vector<PlanePoint> at;
+        thread_local std::vector<PlanePoint> at;
+        at.clear();
         at.reserve(ends.size());
         for (const End& e : ends)
             at.push_back(e.at);
-        std::vector<std::pair<int, int>> pairs;
+        thread_local std::vector<std::pair<int, int>> pairs;
+        pairs.clear();
         MeetingPairs(at, tol_, pairs);
         for (const auto& [i, j] : pairs) {
             ++meetCount[static_cast<std::size_t>(i)];
