@@ -733,10 +733,11 @@ void Checker::gridCrossings() {
 void Checker::checkNesting() {
     if (full() || pieces_.size() < 2 || runs_.size() != pieces_.size())
         return;
-    std::vector<int> root(pieces_.size());
+    // (The lists below are kept from one check to the next on the thread, as checkEnds's.)
+    thread_local std::vector<int> root, runOfPiece;
+    root.resize(pieces_.size());
     for (std::size_t i = 0; i < pieces_.size(); ++i)
         root[i] = runs_.find(static_cast<int>(i));
-    std::vector<int> runOfPiece;
     const std::vector<Run> runs = RunsOf(pieces_, root, openEnd_, runOfPiece);
     std::set<std::pair<int, int>> crossing;
     for (const auto& [p, q] : crossed_) {
@@ -749,7 +750,8 @@ void Checker::checkNesting() {
     };
     // The runs of the blade's own outline, and the one the holes lie in.
     int blade = -1;
-    std::vector<bool> ofBlade(runs.size(), false);
+    thread_local std::vector<bool> ofBlade;
+    ofBlade.assign(runs.size(), false);
     for (std::size_t r = 0; r < runs.size() && cuts_.bladeCount > 0; ++r)
         for (const int m : runs[r].members) {
             const int entity = pieces_[static_cast<std::size_t>(m)].entity;
@@ -771,7 +773,8 @@ void Checker::checkNesting() {
         centreInside = clearRound > tol_ && Encloses(pieces_, b.members, PlanePoint{0, 0}, tol_);
     }
     const BoxGrid grid(BoxesOf(runs), tol_);
-    std::vector<int> seen(runs.size(), -1);
+    thread_local std::vector<int> seen;
+    seen.assign(runs.size(), -1);
     for (std::size_t l = 0; l < runs.size() && !full(); ++l) {
         const Run& inner = runs[l];
         if (inner.open || ofBlade[l] || (blade >= 0 && cross(l, static_cast<std::size_t>(blade))))
