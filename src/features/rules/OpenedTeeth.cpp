@@ -219,9 +219,12 @@ void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint
         return it == opened.Cuts.end() ? none : it->second;
     };
     // The copies within reach, with the angle each is turned by: the angle grows by one pitch per
-    // tooth, as the whole blade's does.
-    std::vector<int> copies;
-    std::vector<double> angles;
+    // tooth, as the whole blade's does. (The lists here are kept from one call to the next on the
+    // thread: a limit search asks for the teeth round the slot at every value it tries.)
+    thread_local std::vector<int> copies;
+    thread_local std::vector<double> angles;
+    copies.clear();
+    angles.clear();
     const double pitch = 360.0 / n;
     double angle = 0;
     for (int i = 1; i < n; ++i) {
@@ -233,7 +236,8 @@ void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint
     }
     const ToothTurner& plain = kept.turner();
     // The teeth opened are drawn from tooth 0, the copies' angles and their cuts alone.
-    ToothArray teeth;
+    thread_local ToothArray teeth;
+    teeth.clear();
     const EntityList* keptOpened = kept.opened(n, copies, tolerance, cutsOf);
     if (keptOpened != nullptr) {
         list = *keptOpened;
@@ -256,7 +260,8 @@ void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint
         return;
     }
     // A tooth no stretch is removed from is tooth 0 turned, opened or not.
-    ToothArray whole(1, tooth0);
+    thread_local ToothArray whole;
+    whole.assign(1, tooth0);
     whole.reserve(copies.size() + 1);
     for (std::size_t c = 0; c < copies.size(); ++c) {
         if (keptOpened == nullptr && cutsOf(copies[c]).empty())
