@@ -194,10 +194,7 @@ void ForEachMeeting(std::vector<MatchedEnd>& ends, double lowX, double highX, do
 } // namespace
 
 void MeetingPairs(const std::vector<PlanePoint>& points, double tol, std::vector<std::pair<int, int>>& pairs) {
-    // (Kept from one call to the next on the thread: the outline check matches the ends of every
-    // list it checks here, a few dozen at each value a limit search tries.)
-    thread_local std::vector<MatchedEnd> ends;
-    ends.clear();
+    std::vector<MatchedEnd> ends;
     ends.reserve(points.size());
     // A point that is not a number meets no point (every comparison with it is false), and would
     // leave the sort without an order: it is left out.

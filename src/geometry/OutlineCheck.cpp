@@ -113,6 +113,13 @@ struct SweptPiece {
     int piece;
 };
 
+// An end of a piece, as checkEnds matches them.
+struct PieceEnd {
+    PlanePoint at;
+    int piece;
+    bool start;
+};
+
 // What the sweep works in, kept from one check to the next: a blade's lists, freed after every
 // check, gave their pages back to the system, and laying them out fresh again cost more than the
 // sweep. A thread takes a room from those kept and gives it back when it ends, for the next
@@ -121,6 +128,15 @@ struct SweepRoom {
     std::vector<double> sizes;
     std::vector<SweptPiece> members;
     std::vector<std::uint32_t> firstStrip, lastStrip, stripStart, filled;
+    // The lists checkEnds matches the ends by, and checkNesting follows the runs by: a limit
+    // search checks a few dozen pieces at every value it tries, and laying the lists out afresh
+    // cost as much as the checks.
+    std::vector<PieceEnd> ends;
+    std::vector<int> meetCount, lastMet;
+    std::vector<PlanePoint> at;
+    std::vector<std::pair<int, int>> pairs;
+    std::vector<int> root, runOfPiece, seen;
+    std::vector<bool> ofBlade;
 };
 
 class SweepRooms {
@@ -284,14 +300,9 @@ namespace {
 // The ends that meet are found by the ends sorted along x (MeetingPairs), each end then told
 // how many others it meets: one for a joint.
 void Checker::checkEnds() {
-    struct End {
-        PlanePoint at;
-        int piece;
-        bool start;
-    };
-    // (The lists are kept from one check to the next on the thread: a limit search checks a few
-    // dozen ends at every value it tries, and laying them out afresh cost more than their joints.)
-    thread_local std::vector<End> ends;
+    using End = PieceEnd;
+    SweepRoom& room = KeptSweepRoom();
+    std::vector<End>& ends = room.ends;
     ends.clear();
     ends.reserve(2 * pieces_.size());
     for (std::size_t i = 0; i < pieces_.size(); ++i)
@@ -300,16 +311,17 @@ void Checker::checkEnds() {
             ends.push_back({pieces_[i].b, static_cast<int>(i), false});
         }
     // How many other ends each end meets, and the last one it meets.
-    thread_local std::vector<int> meetCount, lastMet;
+    std::vector<int>& meetCount = room.meetCount;
+    std::vector<int>& lastMet = room.lastMet;
     meetCount.assign(ends.size(), 0);
     lastMet.assign(ends.size(), -1);
     {
-        thread_local std::vector<PlanePoint> at;
+        std::vector<PlanePoint>& at = room.at;
         at.clear();
         at.reserve(ends.size());
         for (const End& e : ends)
             at.push_back(e.at);
-        thread_local std::vector<std::pair<int, int>> pairs;
+        std::vector<std::pair<int, int>>& pairs = room.pairs;
         pairs.clear();
         MeetingPairs(at, tol_, pairs);
         for (const auto& [i, j] : pairs) {
@@ -733,8 +745,9 @@ void Checker::gridCrossings() {
 void Checker::checkNesting() {
     if (full() || pieces_.size() < 2 || runs_.size() != pieces_.size())
         return;
-    // (The lists below are kept from one check to the next on the thread, as checkEnds's.)
-    thread_local std::vector<int> root, runOfPiece;
+    SweepRoom& room = KeptSweepRoom();
+    std::vector<int>& root = room.root;
+    std::vector<int>& runOfPiece = room.runOfPiece;
     root.resize(pieces_.size());
     for (std::size_t i = 0; i < pieces_.size(); ++i)
         root[i] = runs_.find(static_cast<int>(i));
@@ -750,7 +763,7 @@ void Checker::checkNesting() {
     };
     // The runs of the blade's own outline, and the one the holes lie in.
     int blade = -1;
-    thread_local std::vector<bool> ofBlade;
+    std::vector<bool>& ofBlade = room.ofBlade;
     ofBlade.assign(runs.size(), false);
     for (std::size_t r = 0; r < runs.size() && cuts_.bladeCount > 0; ++r)
         for (const int m : runs[r].members) {
@@ -773,7 +786,7 @@ void Checker::checkNesting() {
         centreInside = clearRound > tol_ && Encloses(pieces_, b.members, PlanePoint{0, 0}, tol_);
     }
     const BoxGrid grid(BoxesOf(runs), tol_);
-    thread_local std::vector<int> seen;
+    std::vector<int>& seen = room.seen;
     seen.assign(runs.size(), -1);
     for (std::size_t l = 0; l < runs.size() && !full(); ++l) {
         const Run& inner = runs[l];

@@ -51,6 +51,11 @@ void TurnOpenedTooth(const ToothGeometry& opened, const ToothTurner& plain, Toot
 // value it tries, and mostly finds the same copies round the slot, cut the same way.
 class ToothZeroKept {
 public:
+    // The lists GenerateTeethNear lays the copies and the teeth out in, kept with the tooth.
+    std::vector<int> copies;
+    std::vector<double> angles;
+    ToothArray teeth, whole;
+
     // `tooth`, drawn as now, made the kept tooth (left as it is where it already is).
     void keep(const ToothGeometry& tooth) {
         const OutlineSettings settings = CurrentOutlineSettings();
@@ -219,10 +224,10 @@ void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint
         return it == opened.Cuts.end() ? none : it->second;
     };
     // The copies within reach, with the angle each is turned by: the angle grows by one pitch per
-    // tooth, as the whole blade's does. (The lists here are kept from one call to the next on the
-    // thread: a limit search asks for the teeth round the slot at every value it tries.)
-    thread_local std::vector<int> copies;
-    thread_local std::vector<double> angles;
+    // tooth, as the whole blade's does. (The lists are kept with the tooth from one call to the
+    // next: a limit search asks for the teeth round the slot at every value it tries.)
+    std::vector<int>& copies = kept.copies;
+    std::vector<double>& angles = kept.angles;
     copies.clear();
     angles.clear();
     const double pitch = 360.0 / n;
@@ -236,7 +241,7 @@ void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint
     }
     const ToothTurner& plain = kept.turner();
     // The teeth opened are drawn from tooth 0, the copies' angles and their cuts alone.
-    thread_local ToothArray teeth;
+    ToothArray& teeth = kept.teeth;
     teeth.clear();
     const EntityList* keptOpened = kept.opened(n, copies, tolerance, cutsOf);
     if (keptOpened != nullptr) {
@@ -260,7 +265,7 @@ void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint
         return;
     }
     // A tooth no stretch is removed from is tooth 0 turned, opened or not.
-    thread_local ToothArray whole;
+    ToothArray& whole = kept.whole;
     whole.assign(1, tooth0);
     whole.reserve(copies.size() + 1);
     for (std::size_t c = 0; c < copies.size(); ++c) {
