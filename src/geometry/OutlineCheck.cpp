@@ -137,6 +137,10 @@ struct SweepRoom {
     std::vector<std::pair<int, int>> pairs;
     std::vector<int> root, runOfPiece, seen;
     std::vector<bool> ofBlade;
+    // The pieces, faults and open ends of a check (Checker::layOutIn).
+    std::vector<Piece> pieces;
+    std::vector<OutlineFault> faults;
+    std::vector<bool> openEnd;
 };
 
 class SweepRooms {
@@ -189,6 +193,20 @@ public:
         pieces_.reserve(pieces_.size() + static_cast<std::size_t>(std::max(n, 0)));
         for (int i = 0; i < n && !full(); ++i)
             takeOne(list[static_cast<std::size_t>(i)], i);
+    }
+
+    // The check's pieces, faults and open ends laid out in the lists of `room` until giveBack.
+    void layOutIn(SweepRoom& room) {
+        pieces_.swap(room.pieces);
+        pieces_.clear();
+        faults_.swap(room.faults);
+        faults_.clear();
+        openEnd_.swap(room.openEnd);
+    }
+    void giveBack(SweepRoom& room) {
+        pieces_.swap(room.pieces);
+        faults_.swap(room.faults);
+        openEnd_.swap(room.openEnd);
     }
 
     void checkEnds();
@@ -921,6 +939,8 @@ std::vector<OutlineFault> CheckOutline(const EntityList& list, double tolerance,
     using outline::Checker;
     Checker checker(tolerance > 0 ? tolerance : std::numeric_limits<double>::min(), cuts,
                     std::max<std::size_t>(limit, 1));
+    outline::SweepRoom& room = outline::KeptSweepRoom();
+    checker.layOutIn(room);
     checker.take(list);
     checker.checkEnds();
     checker.checkRim();
@@ -928,7 +948,9 @@ std::vector<OutlineFault> CheckOutline(const EntityList& list, double tolerance,
         checker.checkCrossings();
         checker.checkNesting();
     }
-    return checker.result();
+    std::vector<OutlineFault> faults = checker.result();
+    checker.giveBack(room);
+    return faults;
 }
 
 } // namespace vantrel
