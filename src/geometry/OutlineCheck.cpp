@@ -180,11 +180,14 @@ SweepRoom& KeptSweepRoom() {
 class Checker {
 public:
     Checker(double tol, const OutlineCutEnds& cuts, std::size_t limit)
-        : tol_(tol), cuts_(cuts), cutStarts_(tol, cuts.ontoOutline.size()),
-          cutStartsReach_(kExcusedReach * tol, cuts.ontoOutline.size()), limit_(limit) {
+        : tol_(tol), cuts_(cuts), limit_(limit) {
+        if (cuts.ontoOutline.empty())
+            return;
+        cutStarts_.emplace(tol, cuts.ontoOutline.size());
+        cutStartsReach_.emplace(kExcusedReach * tol, cuts.ontoOutline.size());
         for (const PlanePoint& c : cuts.ontoOutline) {
-            cutStarts_.add(c);
-            cutStartsReach_.add(c);
+            cutStarts_->add(c);
+            cutStartsReach_->add(c);
         }
     }
 
@@ -245,9 +248,10 @@ private:
     double tol_;
     const OutlineCutEnds& cuts_;
     // The starts of the cuts, kept by grid cell: within the tolerance, and within the reach a
-    // crossing is excused by; the pieces' boxes by grid cell (boxGrid).
-    EndGrid cutStarts_;
-    EndGrid cutStartsReach_;
+    // crossing is excused by (none made for a list with no such cut); the pieces' boxes by grid
+    // cell (boxGrid).
+    std::optional<EndGrid> cutStarts_;
+    std::optional<EndGrid> cutStartsReach_;
     mutable std::optional<BoxGrid> boxes_;
     std::size_t limit_;
     std::vector<Piece> pieces_;
@@ -353,9 +357,12 @@ void Checker::checkEnds() {
     runs_ = UnionFind(pieces_.size());
     openEnd_.assign(pieces_.size(), false);
     std::vector<bool> freeUsed(cuts_.free.size(), false);
-    EndGrid freeEnds(tol_, cuts_.free.size());
+    // (None made where no cut stops in the plate: no end would be found in it.)
+    std::optional<EndGrid> freeEnds;
+    if (!cuts_.free.empty())
+        freeEnds.emplace(tol_, cuts_.free.size());
     for (const PlanePoint& f : cuts_.free)
-        freeEnds.add(f);
+        freeEnds->add(f);
     for (std::size_t i = 0; i < ends.size() && !full(); ++i) {
         const End& e = ends[i];
         const int meets = meetCount[i];
@@ -364,7 +371,7 @@ void Checker::checkEnds() {
         // (Most lists have no cut that starts on the outline: their ends are not looked up.)
         bool onto = false;
         if (!cuts_.ontoOutline.empty())
-            cutStarts_.near(e.at, [&](int) { onto = true; });
+            cutStarts_->near(e.at, [&](int) { onto = true; });
         if (meets != 1)
             openEnd_[static_cast<std::size_t>(e.piece)] = true;
         if (onto) {
@@ -390,10 +397,11 @@ void Checker::checkEnds() {
         if (meets == 0) {
             // The first free end of a cut there that no end took yet.
             int excusedFree = -1;
-            freeEnds.near(e.at, [&](int f) {
-                if (!freeUsed[static_cast<std::size_t>(f)] && (excusedFree < 0 || f < excusedFree))
-                    excusedFree = f;
-            });
+            if (freeEnds)
+                freeEnds->near(e.at, [&](int f) {
+                    if (!freeUsed[static_cast<std::size_t>(f)] && (excusedFree < 0 || f < excusedFree))
+                        excusedFree = f;
+                });
             if (excusedFree >= 0)
                 freeUsed[static_cast<std::size_t>(excusedFree)] = true;
             if (excusedFree < 0)
@@ -469,7 +477,7 @@ bool Checker::excused(const Piece& p, const Piece& q, const PlanePoint& x) const
     }
     bool start = false;
     if (!cuts_.ontoOutline.empty())
-        cutStartsReach_.near(x, [&](int) { start = true; });
+        cutStartsReach_->near(x, [&](int) { start = true; });
     if (start)
         return true;
     if (cuts_.loopTipRadius > 0 && std::fabs(std::hypot(x.X, x.Y) - cuts_.loopTipRadius) <= 20 * tol_)
