@@ -113,6 +113,13 @@ struct SweptPiece {
     int piece;
 };
 
+// An end of a piece, as checkEnds matches them.
+struct PieceEnd {
+    PlanePoint at;
+    int piece;
+    bool start;
+};
+
 // What the sweep works in, kept from one check to the next: a blade's lists, freed after every
 // check, gave their pages back to the system, and laying them out fresh again cost more than the
 // sweep. A thread takes a room from those kept and gives it back when it ends, for the next
@@ -121,6 +128,19 @@ struct SweepRoom {
     std::vector<double> sizes;
     std::vector<SweptPiece> members;
     std::vector<std::uint32_t> firstStrip, lastStrip, stripStart, filled;
+    // The lists checkEnds matches the ends by, and checkNesting follows the runs by: a limit
+    // search checks a few dozen pieces at every value it tries, and laying the lists out afresh
+    // cost as much as the checks.
+    std::vector<PieceEnd> ends;
+    std::vector<int> meetCount, lastMet;
+    std::vector<PlanePoint> at;
+    std::vector<std::pair<int, int>> pairs;
+    std::vector<int> root, runOfPiece, seen;
+    std::vector<bool> ofBlade;
+    // The pieces, faults and open ends of a check (Checker::layOutIn).
+    std::vector<Piece> pieces;
+    std::vector<OutlineFault> faults;
+    std::vector<bool> openEnd;
 };
 
 class SweepRooms {
@@ -160,11 +180,14 @@ SweepRoom& KeptSweepRoom() {
 class Checker {
 public:
     Checker(double tol, const OutlineCutEnds& cuts, std::size_t limit)
-        : tol_(tol), cuts_(cuts), cutStarts_(tol, cuts.ontoOutline.size()),
-          cutStartsReach_(kExcusedReach * tol, cuts.ontoOutline.size()), limit_(limit) {
+        : tol_(tol), cuts_(cuts), limit_(limit) {
+        if (cuts.ontoOutline.empty())
+            return;
+        cutStarts_.emplace(tol, cuts.ontoOutline.size());
+        cutStartsReach_.emplace(kExcusedReach * tol, cuts.ontoOutline.size());
         for (const PlanePoint& c : cuts.ontoOutline) {
-            cutStarts_.add(c);
-            cutStartsReach_.add(c);
+            cutStarts_->add(c);
+            cutStartsReach_->add(c);
         }
     }
 
@@ -173,6 +196,20 @@ public:
         pieces_.reserve(pieces_.size() + static_cast<std::size_t>(std::max(n, 0)));
         for (int i = 0; i < n && !full(); ++i)
             takeOne(list[static_cast<std::size_t>(i)], i);
+    }
+
+    // The check's pieces, faults and open ends laid out in the lists of `room` until giveBack.
+    void layOutIn(SweepRoom& room) {
+        pieces_.swap(room.pieces);
+        pieces_.clear();
+        faults_.swap(room.faults);
+        faults_.clear();
+        openEnd_.swap(room.openEnd);
+    }
+    void giveBack(SweepRoom& room) {
+        pieces_.swap(room.pieces);
+        faults_.swap(room.faults);
+        openEnd_.swap(room.openEnd);
     }
 
     void checkEnds();
@@ -211,9 +248,10 @@ private:
     double tol_;
     const OutlineCutEnds& cuts_;
     // The starts of the cuts, kept by grid cell: within the tolerance, and within the reach a
-    // crossing is excused by; the pieces' boxes by grid cell (boxGrid).
-    EndGrid cutStarts_;
-    EndGrid cutStartsReach_;
+    // crossing is excused by (none made for a list with no such cut); the pieces' boxes by grid
+    // cell (boxGrid).
+    std::optional<EndGrid> cutStarts_;
+    std::optional<EndGrid> cutStartsReach_;
     mutable std::optional<BoxGrid> boxes_;
     std::size_t limit_;
     std::vector<Piece> pieces_;
@@ -284,12 +322,10 @@ namespace {
 // The ends that meet are found by the ends sorted along x (MeetingPairs), each end then told
 // how many others it meets: one for a joint.
 void Checker::checkEnds() {
-    struct End {
-        PlanePoint at;
-        int piece;
-        bool start;
-    };
-    std::vector<End> ends;
+    using End = PieceEnd;
+    SweepRoom& room = KeptSweepRoom();
+    std::vector<End>& ends = room.ends;
+    ends.clear();
     ends.reserve(2 * pieces_.size());
     for (std::size_t i = 0; i < pieces_.size(); ++i)
         if (pieces_[i].hasEnds()) {
@@ -297,13 +333,18 @@ void Checker::checkEnds() {
             ends.push_back({pieces_[i].b, static_cast<int>(i), false});
         }
     // How many other ends each end meets, and the last one it meets.
-    std::vector<int> meetCount(ends.size(), 0), lastMet(ends.size(), -1);
+    std::vector<int>& meetCount = room.meetCount;
+    std::vector<int>& lastMet = room.lastMet;
+    meetCount.assign(ends.size(), 0);
+    lastMet.assign(ends.size(), -1);
     {
-        std::vector<PlanePoint> at;
+        std::vector<PlanePoint>& at = room.at;
+        at.clear();
         at.reserve(ends.size());
         for (const End& e : ends)
             at.push_back(e.at);
-        std::vector<std::pair<int, int>> pairs;
+        std::vector<std::pair<int, int>>& pairs = room.pairs;
+        pairs.clear();
         MeetingPairs(at, tol_, pairs);
         for (const auto& [i, j] : pairs) {
             ++meetCount[static_cast<std::size_t>(i)];
@@ -316,9 +357,12 @@ void Checker::checkEnds() {
     runs_ = UnionFind(pieces_.size());
     openEnd_.assign(pieces_.size(), false);
     std::vector<bool> freeUsed(cuts_.free.size(), false);
-    EndGrid freeEnds(tol_, cuts_.free.size());
+    // (None made where no cut stops in the plate: no end would be found in it.)
+    std::optional<EndGrid> freeEnds;
+    if (!cuts_.free.empty())
+        freeEnds.emplace(tol_, cuts_.free.size());
     for (const PlanePoint& f : cuts_.free)
-        freeEnds.add(f);
+        freeEnds->add(f);
     for (std::size_t i = 0; i < ends.size() && !full(); ++i) {
         const End& e = ends[i];
         const int meets = meetCount[i];
@@ -327,7 +371,7 @@ void Checker::checkEnds() {
         // (Most lists have no cut that starts on the outline: their ends are not looked up.)
         bool onto = false;
         if (!cuts_.ontoOutline.empty())
-            cutStarts_.near(e.at, [&](int) { onto = true; });
+            cutStarts_->near(e.at, [&](int) { onto = true; });
         if (meets != 1)
             openEnd_[static_cast<std::size_t>(e.piece)] = true;
         if (onto) {
@@ -353,10 +397,11 @@ void Checker::checkEnds() {
         if (meets == 0) {
             // The first free end of a cut there that no end took yet.
             int excusedFree = -1;
-            freeEnds.near(e.at, [&](int f) {
-                if (!freeUsed[static_cast<std::size_t>(f)] && (excusedFree < 0 || f < excusedFree))
-                    excusedFree = f;
-            });
+            if (freeEnds)
+                freeEnds->near(e.at, [&](int f) {
+                    if (!freeUsed[static_cast<std::size_t>(f)] && (excusedFree < 0 || f < excusedFree))
+                        excusedFree = f;
+                });
             if (excusedFree >= 0)
                 freeUsed[static_cast<std::size_t>(excusedFree)] = true;
             if (excusedFree < 0)
@@ -417,19 +462,22 @@ bool Checker::liesOnAnother(const PlanePoint& q, int self) const {
 // joint seen through rounding; near a tangent joint the curves stay within the tolerance over a
 // longer stretch, hence the square-root term), or where a cut starts on the outline.
 bool Checker::excused(const Piece& p, const Piece& q, const PlanePoint& x) const {
-    const double bend =
-        2 * std::sqrt(2 * std::max(p.kind == PieceKind::Line ? 0 : p.r, q.kind == PieceKind::Line ? 0 : q.r) *
-                      tol_);
-    const double near = 20 * tol_ + bend;
     if (p.hasEnds() && q.hasEnds()) {
+        const auto near = [&] {
+            const double pr = p.kind == PieceKind::Line ? 0 : p.r, qr = q.kind == PieceKind::Line ? 0 : q.r;
+            const double r = std::max(pr, qr);
+            return 20 * tol_ + 2 * std::sqrt(2 * r * tol_);
+        };
+        // (Two ends lie within the tolerance where EndsMeet says so: it measures only ends near
+        // enough along both sides, and most pairs of ends asked here lie far apart.)
         for (const PlanePoint& e : {p.a, p.b})
             for (const PlanePoint& f : {q.a, q.b})
-                if (Distance(e, f) <= tol_ && Distance(e, x) <= near)
+                if (EndsMeet(e, f, tol_) && Distance(e, x) <= near())
                     return true;
     }
     bool start = false;
     if (!cuts_.ontoOutline.empty())
-        cutStartsReach_.near(x, [&](int) { start = true; });
+        cutStartsReach_->near(x, [&](int) { start = true; });
     if (start)
         return true;
     if (cuts_.loopTipRadius > 0 && std::fabs(std::hypot(x.X, x.Y) - cuts_.loopTipRadius) <= 20 * tol_)
@@ -723,10 +771,12 @@ void Checker::gridCrossings() {
 void Checker::checkNesting() {
     if (full() || pieces_.size() < 2 || runs_.size() != pieces_.size())
         return;
-    std::vector<int> root(pieces_.size());
+    SweepRoom& room = KeptSweepRoom();
+    std::vector<int>& root = room.root;
+    std::vector<int>& runOfPiece = room.runOfPiece;
+    root.resize(pieces_.size());
     for (std::size_t i = 0; i < pieces_.size(); ++i)
         root[i] = runs_.find(static_cast<int>(i));
-    std::vector<int> runOfPiece;
     const std::vector<Run> runs = RunsOf(pieces_, root, openEnd_, runOfPiece);
     std::set<std::pair<int, int>> crossing;
     for (const auto& [p, q] : crossed_) {
@@ -739,7 +789,8 @@ void Checker::checkNesting() {
     };
     // The runs of the blade's own outline, and the one the holes lie in.
     int blade = -1;
-    std::vector<bool> ofBlade(runs.size(), false);
+    std::vector<bool>& ofBlade = room.ofBlade;
+    ofBlade.assign(runs.size(), false);
     for (std::size_t r = 0; r < runs.size() && cuts_.bladeCount > 0; ++r)
         for (const int m : runs[r].members) {
             const int entity = pieces_[static_cast<std::size_t>(m)].entity;
@@ -761,7 +812,8 @@ void Checker::checkNesting() {
         centreInside = clearRound > tol_ && Encloses(pieces_, b.members, PlanePoint{0, 0}, tol_);
     }
     const BoxGrid grid(BoxesOf(runs), tol_);
-    std::vector<int> seen(runs.size(), -1);
+    std::vector<int>& seen = room.seen;
+    seen.assign(runs.size(), -1);
     for (std::size_t l = 0; l < runs.size() && !full(); ++l) {
         const Run& inner = runs[l];
         if (inner.open || ofBlade[l] || (blade >= 0 && cross(l, static_cast<std::size_t>(blade))))
@@ -895,6 +947,8 @@ std::vector<OutlineFault> CheckOutline(const EntityList& list, double tolerance,
     using outline::Checker;
     Checker checker(tolerance > 0 ? tolerance : std::numeric_limits<double>::min(), cuts,
                     std::max<std::size_t>(limit, 1));
+    outline::SweepRoom& room = outline::KeptSweepRoom();
+    checker.layOutIn(room);
     checker.take(list);
     checker.checkEnds();
     checker.checkRim();
@@ -902,7 +956,9 @@ std::vector<OutlineFault> CheckOutline(const EntityList& list, double tolerance,
         checker.checkCrossings();
         checker.checkNesting();
     }
-    return checker.result();
+    std::vector<OutlineFault> faults = checker.result();
+    checker.giveBack(room);
+    return faults;
 }
 
 } // namespace vantrel

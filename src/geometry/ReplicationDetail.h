@@ -37,6 +37,13 @@ struct PreparedLine {
 // A tooth measured once for any number of turns (a blade turns tooth 0 up to N - 1 times).
 struct PreparedTooth {
     explicit PreparedTooth(const ToothGeometry& tooth);
+    // `tooth` prepared as above, each point's measure taken from `like` where the point is the
+    // same bit for bit in both teeth and `like` was measured with the decimal places set now
+    // (the measure reads nothing else): a tooth a slot opened keeps most pieces of the tooth
+    // it was opened from.
+    PreparedTooth(const ToothGeometry& tooth, const PreparedTooth& like);
+    // The decimal places the points were measured with.
+    int places = DecimalPlacesSetting();
     ToothGeometry source;
     PreparedLine face;
     PolarForm seatEnd, faceLowerEnd;

@@ -4,7 +4,9 @@
 #include "geometry/ReplicationDetail.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace vantrel {
@@ -151,6 +153,53 @@ PreparedTooth::PreparedTooth(const ToothGeometry& tooth)
       backRadius(centreOf(tooth.BackRadius)), roundClear(centreOf(tooth.RoundClear)),
       loopRadius(centreOf(tooth.LoopRadius)), clipArc(centreOf(tooth.ClipArc)) {}
 
+namespace {
+
+bool sameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+PolarForm polarLike(double x, double y, double likeX, double likeY, const PolarForm& like) {
+    return sameBits(x, likeX) && sameBits(y, likeY) ? like : polarOf(x, y);
+}
+
+PreparedLine lineLike(const ToothLine& l, const ToothLine& likeLine, const PreparedLine& like) {
+    return PreparedLine{polarLike(l.X1, l.Y1, likeLine.X1, likeLine.Y1, like.p1),
+                        polarLike(l.X2, l.Y2, likeLine.X2, likeLine.Y2, like.p2)};
+}
+
+PolarForm centreLike(const ToothArc& a, const ToothArc& likeArc, const PolarForm& like) {
+    return polarLike(a.CenterX, a.CenterY, likeArc.CenterX, likeArc.CenterY, like);
+}
+
+} // namespace
+
+PreparedTooth::PreparedTooth(const ToothGeometry& tooth, const PreparedTooth& like) : source(tooth) {
+    if (like.places != places) {
+        *this = PreparedTooth(tooth);
+        return;
+    }
+    const ToothGeometry& s = like.source;
+    face = lineLike(tooth.Face, s.Face, like.face);
+    seatEnd = polarLike(tooth.Seat.X2, tooth.Seat.Y2, s.Seat.X2, s.Seat.Y2, like.seatEnd);
+    faceLowerEnd =
+        polarLike(tooth.FaceLower.X2, tooth.FaceLower.Y2, s.FaceLower.X2, s.FaceLower.Y2, like.faceLowerEnd);
+    back = lineLike(tooth.Back, s.Back, like.back);
+    flatBottom = lineLike(tooth.FlatBottom, s.FlatBottom, like.flatBottom);
+    clearance = lineLike(tooth.Clearance, s.Clearance, like.clearance);
+    clipLine = lineLike(tooth.ClipLine, s.ClipLine, like.clipLine);
+    loopChamfer = lineLike(tooth.LoopChamfer, s.LoopChamfer, like.loopChamfer);
+    tipCorner = lineLike(tooth.TipCorner, s.TipCorner, like.tipCorner);
+    gullet = centreLike(tooth.Gullet, s.Gullet, like.gullet);
+    gullet1 = centreLike(tooth.Gullet1, s.Gullet1, like.gullet1);
+    gullet2 = centreLike(tooth.Gullet2, s.Gullet2, like.gullet2);
+    gullet3 = centreLike(tooth.Gullet3, s.Gullet3, like.gullet3);
+    backRadius = centreLike(tooth.BackRadius, s.BackRadius, like.backRadius);
+    roundClear = centreLike(tooth.RoundClear, s.RoundClear, like.roundClear);
+    loopRadius = centreLike(tooth.LoopRadius, s.LoopRadius, like.loopRadius);
+    clipArc = centreLike(tooth.ClipArc, s.ClipArc, like.clipArc);
+}
+
 void TurnPrepared(const PreparedTooth& p, ToothGeometry& dest, double angle, const VariableTurn* variable) {
     if (!std::isfinite(angle) || (variable && !std::isfinite(variable->nominal)))
         return;
@@ -268,6 +317,10 @@ ToothTurner::~ToothTurner() = default;
 
 void ToothTurner::Turn(ToothGeometry& dest, double angle) const {
     TurnPrepared(*prepared_, dest, angle);
+}
+
+void ToothTurner::TurnOther(const ToothGeometry& source, ToothGeometry& dest, double angle) const {
+    TurnPrepared(PreparedTooth(source, *prepared_), dest, angle);
 }
 
 void CalculateUnclippedSaw(int n, ToothArray& teeth) {

@@ -35,6 +35,9 @@ public:
     ToothTurner(const ToothTurner&) = delete;
     ToothTurner& operator=(const ToothTurner&) = delete;
     void Turn(ToothGeometry& dest, double angle) const;
+    // Exactly RotateTooth(source, dest, angle), measuring only the points of `source` that are
+    // not the turner's own tooth's bit for bit (a copy of it that a slot opened).
+    void TurnOther(const ToothGeometry& source, ToothGeometry& dest, double angle) const;
 
 private:
     std::unique_ptr<detail::PreparedTooth> prepared_;

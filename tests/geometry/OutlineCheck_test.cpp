@@ -189,6 +189,25 @@ TEST(CheckOutline, ATangentJoinSeenThroughRoundingIsNoCrossing) {
     EXPECT_TRUE(CheckOutline(ListOf(shape), kTol).empty());
 }
 
+// A triangle whose last joint is left open by just under or just over the tolerance, in
+// directions where both sides of the gap are well over half of it: the two pieces there touch
+// at the joint, which is excused exactly where the ends meet, measured as the distance.
+TEST(CheckOutline, AJointIsExcusedExactlyWhereItsEndsLieWithinTheTolerance) {
+    for (const double origin : {0.0, 12345.678901})
+        for (const double reach : {0.5, 0.999999, 1.000001, 1.5})
+            for (const double degrees : {30.0, 45.0, 60.0, 135.0, 225.0, 315.0}) {
+                const double a = degrees * std::numbers::pi / 180;
+                const PlanePoint gap{origin + reach * kTol * std::cos(a),
+                                     origin + reach * kTol * std::sin(a)};
+                const std::vector<DrawEntity> shape{MakeLine(origin, origin, origin + 3, origin),
+                                                    MakeLine(origin + 3, origin, origin, origin + 2),
+                                                    MakeLine(origin, origin + 2, gap.X, gap.Y)};
+                const double dx = std::fabs(gap.X - origin), dy = std::fabs(gap.Y - origin);
+                EXPECT_EQ(CheckOutline(ListOf(shape), kTol).empty(), std::hypot(dx, dy) <= kTol)
+                    << "origin " << origin << ", reach " << reach << ", direction " << degrees;
+            }
+}
+
 TEST(CheckOutline, ACutStartsOnTheOutlineAndStopsInThePlate) {
     // A square, and a single cut from the middle of its top down into it.
     std::vector<DrawEntity> entities{MakeLine(0, 0, 4, 0), MakeLine(4, 0, 4, 4), MakeLine(4, 4, 0, 4),

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 using namespace vantrel;
@@ -184,6 +185,60 @@ TEST(RotateTooth, LeavingUndrawnPiecesOutChangesNoListedPiece) {
                     TeethToEntities(outline, got, static_cast<int>(outline.size()));
                     EXPECT_EQ(got, expected);
                 }
+    Settings() = saved;
+}
+
+// A tooth turned by the turner of another tooth it shares points with is turned to the bit as
+// RotateTooth turns it: the points it shares, those it does not (a sign of nought among them),
+// and a turner made while another number of decimal places was set.
+TEST(ToothTurner, AnotherToothIsTurnedAsRotateToothTurnsIt) {
+    const AppSettings saved = Settings();
+    struct Case {
+        const char* what;
+        void (*change)(ToothGeometry&);
+        int placesMade, placesTurned;
+    };
+    const Case cases[] = {
+        {"the turner's own tooth", [](ToothGeometry&) {}, 5, 5},
+        {"the face's tip moved", [](ToothGeometry& t) { t.Face.X1 += 0.00001; }, 5, 5},
+        {"the gullet and the seat cut back",
+         [](ToothGeometry& t) {
+             t.Gullet = {0.25, 9.74, 0.2, 170, 300, 0.2};
+             t.Seat.X2 = 0.01;
+         },
+         5, 5},
+        {"the back's end lowered", [](ToothGeometry& t) { t.Back.Y2 -= 0.01; }, 5, 5},
+        {"a point at minus nought",
+         [](ToothGeometry& t) {
+             t.FlatBottom = {-0.0, 0, 0, 0};
+         },
+         5, 5},
+        {"every point moved",
+         [](ToothGeometry& t) {
+             for (ToothLine* l :
+                  {&t.Face, &t.Seat, &t.FaceLower, &t.Back, &t.Clearance, &t.LoopChamfer, &t.TipCorner})
+                 l->X1 += 0.001, l->Y1 -= 0.001, l->X2 += 0.002, l->Y2 -= 0.002;
+             for (ToothArc* a : {&t.Gullet, &t.BackRadius, &t.LoopRadius})
+                 a->CenterX += 0.003, a->CenterY -= 0.003;
+         },
+         5, 5},
+        {"the turner's own tooth, places set after it was made", [](ToothGeometry&) {}, 2, 5},
+        {"the face moved, places set after it was made", [](ToothGeometry& t) { t.Face.X1 += 0.004; }, 5, 1},
+    };
+    for (const Case& c : cases)
+        for (const double angle : {13.3, 200.0, -40.0}) {
+            SCOPED_TRACE(::testing::Message() << c.what << ", angle " << angle);
+            const ToothGeometry made = sampleTooth();
+            ToothGeometry other = made;
+            c.change(other);
+            Settings().DecimalPlaces = static_cast<std::int16_t>(c.placesMade);
+            const ToothTurner turner(made);
+            Settings().DecimalPlaces = static_cast<std::int16_t>(c.placesTurned);
+            ToothGeometry got{}, expected{};
+            turner.TurnOther(other, got, angle);
+            RotateTooth(other, expected, angle);
+            EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0);
+        }
     Settings() = saved;
 }
 

@@ -46,7 +46,12 @@ struct SlotSetsDrawnFrom {
     SawData saw;
     PartSettings settings;
     std::uint64_t imported = 0;
-    friend bool operator==(const SlotSetsDrawnFrom&, const SlotSetsDrawnFrom&) = default;
+    // Every member equal, as a defaulted comparison tells it, the slot sets asked first: the keys
+    // a limit search asks differ mostly in the one set it moves.
+    friend bool operator==(const SlotSetsDrawnFrom& a, const SlotSetsDrawnFrom& b) {
+        return a.saw.SlotSet == b.saw.SlotSet && a.saw == b.saw && a.settings == b.settings &&
+               a.imported == b.imported;
+    }
 };
 SlotSetsDrawnFrom SlotSetsDrawnFromOf(const SawData& saw);
 // The same for `set` alone on `saw`: set 0 of one, the other sets left out.

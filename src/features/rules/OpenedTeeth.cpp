@@ -32,9 +32,11 @@ void TurnPoint(double& x, double& y, const PlanePoint& from, double angle) {
 }
 
 // A turned copy joins the seat and the face below it to the end of the piece above them; a
-// copy that a slot cut may have moved those ends apart, so they are turned on their own.
-void TurnOpenedTooth(const ToothGeometry& opened, ToothGeometry& dest, double angle) {
-    RotateTooth(opened, dest, angle);
+// copy that a slot cut may have moved those ends apart, so they are turned on their own. (The
+// points the slot left as they were are measured once, in `plain`, tooth 0's turner.)
+void TurnOpenedTooth(const ToothGeometry& opened, const ToothTurner& plain, ToothGeometry& dest,
+                     double angle) {
+    plain.TurnOther(opened, dest, angle);
     for (const auto& [from, to] :
          {std::pair{&opened.Seat, &dest.Seat}, std::pair{&opened.FaceLower, &dest.FaceLower}}) {
         TurnPoint(to->X1, to->Y1, PlanePoint{from->X1, from->Y1}, angle);
@@ -49,6 +51,11 @@ void TurnOpenedTooth(const ToothGeometry& opened, ToothGeometry& dest, double an
 // value it tries, and mostly finds the same copies round the slot, cut the same way.
 class ToothZeroKept {
 public:
+    // The lists GenerateTeethNear lays the copies and the teeth out in, kept with the tooth.
+    std::vector<int> copies;
+    std::vector<double> angles;
+    ToothArray teeth, whole;
+
     // `tooth`, drawn as now, made the kept tooth (left as it is where it already is).
     void keep(const ToothGeometry& tooth) {
         const OutlineSettings settings = CurrentOutlineSettings();
@@ -127,7 +134,7 @@ void PlaceTooth(const ToothGeometry& tooth0, const ToothTurner& plain, const std
     if (!cuts.empty()) {
         ToothGeometry clipped = tooth0;
         if (OpenToothOutline(clipped, cuts, tolerance)) {
-            TurnOpenedTooth(clipped, dest, angle);
+            TurnOpenedTooth(clipped, plain, dest, angle);
             return;
         }
     }
@@ -217,9 +224,12 @@ void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint
         return it == opened.Cuts.end() ? none : it->second;
     };
     // The copies within reach, with the angle each is turned by: the angle grows by one pitch per
-    // tooth, as the whole blade's does.
-    std::vector<int> copies;
-    std::vector<double> angles;
+    // tooth, as the whole blade's does. (The lists are kept with the tooth from one call to the
+    // next: a limit search asks for the teeth round the slot at every value it tries.)
+    std::vector<int>& copies = kept.copies;
+    std::vector<double>& angles = kept.angles;
+    copies.clear();
+    angles.clear();
     const double pitch = 360.0 / n;
     double angle = 0;
     for (int i = 1; i < n; ++i) {
@@ -231,7 +241,8 @@ void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint
     }
     const ToothTurner& plain = kept.turner();
     // The teeth opened are drawn from tooth 0, the copies' angles and their cuts alone.
-    ToothArray teeth;
+    ToothArray& teeth = kept.teeth;
+    teeth.clear();
     const EntityList* keptOpened = kept.opened(n, copies, tolerance, cutsOf);
     if (keptOpened != nullptr) {
         list = *keptOpened;
@@ -254,7 +265,8 @@ void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint
         return;
     }
     // A tooth no stretch is removed from is tooth 0 turned, opened or not.
-    ToothArray whole(1, tooth0);
+    ToothArray& whole = kept.whole;
+    whole.assign(1, tooth0);
     whole.reserve(copies.size() + 1);
     for (std::size_t c = 0; c < copies.size(); ++c) {
         if (keptOpened == nullptr && cutsOf(copies[c]).empty())

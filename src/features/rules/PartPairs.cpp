@@ -811,7 +811,7 @@ std::optional<OutlineFault> SlotAmongTeethFaultOf(const SawData& saw, const Slot
     const double tolerance = OutlineTolerance();
     constexpr std::size_t kFaults = 64;
     const std::vector<OutlineProblem> own = StretchProblems(whole, one, tolerance, kFaults);
-    EntityList both = teeth;
+    EntityList both = std::move(teeth);
     if (!AppendEntities(both, slot, std::numeric_limits<double>::infinity()))
         return std::nullopt;
     const OutlineParts parts{{OutlinePartKind::Teeth, 0, count},
