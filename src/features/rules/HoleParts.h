@@ -46,11 +46,13 @@ struct SlotSetsDrawnFrom {
     SawData saw;
     PartSettings settings;
     std::uint64_t imported = 0;
-    // Every member equal, as a defaulted comparison tells it, the slot sets asked first: the keys
-    // a limit search asks differ mostly in the one set it moves.
+    // Member by member, as the whole saw compares. The kept keys a limit search passes differ in
+    // the slot sets, which lie some thousand bytes into the saw record: those are looked at first.
+    // A part found unequal makes the wholes unequal, and the saws are compared whole before two
+    // keys are taken as one, so the verdict is the members' own.
     friend bool operator==(const SlotSetsDrawnFrom& a, const SlotSetsDrawnFrom& b) {
-        return a.saw.SlotSet == b.saw.SlotSet && a.saw == b.saw && a.settings == b.settings &&
-               a.imported == b.imported;
+        return a.saw.SlotSet == b.saw.SlotSet && a.imported == b.imported && a.settings == b.settings &&
+               a.saw == b.saw;
     }
 };
 SlotSetsDrawnFrom SlotSetsDrawnFromOf(const SawData& saw);

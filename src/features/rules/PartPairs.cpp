@@ -586,9 +586,66 @@ bool PiecesClearlyBeyond(const EntityList& list, double reach) {
     return beyond;
 }
 
+// The bore's room and pieces on the saw a limit search asks about, measured once for the search
+// (BoreMeasuredOnce): every value it tries asks the bore rule again of that one record, which the
+// search holds unchanged (it hands the rule another set, never another saw), under the same
+// settings. Whether tip loops are drawn is compared at each ask: a build may leave it changed.
+struct BoreOfTheSearch {
+    const SawData* saw = nullptr;
+    bool loops = false;
+    std::optional<double> reach;
+    PartPiecesPtr pieces;
+};
+
+thread_local BoreOfTheSearch* boreOfTheSearch = nullptr;
+
+// The search of `saw` under way while it stands (searches may stand one inside another).
+class BoreMeasuredOnce {
+public:
+    explicit BoreMeasuredOnce(const SawData& saw) : outer_(boreOfTheSearch) {
+        search_.saw = &saw;
+        search_.loops = LoopsActive;
+        boreOfTheSearch = &search_;
+    }
+    ~BoreMeasuredOnce() { boreOfTheSearch = outer_; }
+    BoreMeasuredOnce(const BoreMeasuredOnce&) = delete;
+    BoreMeasuredOnce& operator=(const BoreMeasuredOnce&) = delete;
+
+private:
+    BoreOfTheSearch search_;
+    BoreOfTheSearch* outer_;
+};
+
+// The search under way where it asks about `saw` as it was measured, else none.
+BoreOfTheSearch* SearchOf(const SawData& saw) {
+    BoreOfTheSearch* search = boreOfTheSearch;
+    return search && search->saw == &saw && search->loops == LoopsActive ? search : nullptr;
+}
+
+// BoreRoom(saw), once for the search under way.
+double SearchedBoreRoom(const SawData& saw) {
+    BoreOfTheSearch* search = SearchOf(saw);
+    if (!search)
+        return BoreRoom(saw);
+    if (!search->reach)
+        search->reach = BoreRoom(saw);
+    return *search->reach;
+}
+
+// BorePiecesWithin(saw, reach) for the reach SearchedBoreRoom gave, once for the search under way.
+PartPiecesPtr SearchedBorePieces(const SawData& saw, double reach) {
+    BoreOfTheSearch* search = SearchOf(saw);
+    if (!search || !search->reach ||
+        std::bit_cast<std::uint64_t>(*search->reach) != std::bit_cast<std::uint64_t>(reach))
+        return BorePiecesWithin(saw, reach);
+    if (!search->pieces)
+        search->pieces = BorePiecesWithin(saw, reach);
+    return search->pieces;
+}
+
 // Whether the Outside slots of `set` meet the bore with its keyways as drawn.
 bool OutsideSlotsMeetBore(const SawData& saw, const SlotSet& set) {
-    const double reach = BoreRoom(saw);
+    const double reach = SearchedBoreRoom(saw);
     if (!(reach > 0))
         return false;
     const bool measured = set.Number <= std::max<int>(saw.NumTeeth, kMaxSlotsChecked);
@@ -605,7 +662,7 @@ bool OutsideSlotsMeetBore(const SawData& saw, const SlotSet& set) {
         BandOf(own, inner, outer);
         if (BandsApart({0, reach}, {inner, outer}))
             return false;
-        const PartPiecesPtr bore = BorePiecesWithin(saw, reach);
+        const PartPiecesPtr bore = SearchedBorePieces(saw, reach);
         return !bore->row.empty() && bore->row.crossesAskedEitherWay(HoleRow(own, OutlineTolerance()));
     };
     const std::shared_ptr<const EntityList> firstSlot = FirstSlotGround(saw, set, ownCross);
@@ -627,7 +684,7 @@ bool OutsideSlotsMeetBore(const SawData& saw, const SlotSet& set) {
     // built (a limit search asks it at each value it tries). A set too large to be built at all
     // meets nothing.
     if (measured) {
-        const PartPiecesPtr bore = BorePiecesWithin(saw, reach);
+        const PartPiecesPtr bore = SearchedBorePieces(saw, reach);
         if (bore->row.empty())
             return false;
         if (bore->row.meets(HoleRow(one, OutlineTolerance())))
@@ -845,6 +902,7 @@ QString PlacedLimit(const SawData& saw, const SlotSet& set, const std::function<
     double SlotSet::*const placed = byLength ? &SlotSet::TotalLength : &SlotSet::BoltCircle;
     const double value = set.*placed;
     const double hi = std::isfinite(saw.Diameter) && saw.Diameter > 0 ? saw.Diameter : 2 * value;
+    const BoreMeasuredOnce bore(saw);
     const NearestAccepted n = NearestTaken(value, 0, hi, std::max(set.HoleDiameter, 1e-3) / 8, [&](double v) {
         SlotSet s = set;
         s.*placed = v;

@@ -154,9 +154,14 @@ struct OutsideSlotAsked {
 
     // Bit for bit, so that a slot given back is the one the build would make again; the records
     // are read where they stand (`saw` with the set's count already taken out), not copied.
+    // The set's own record, bytes the saw's comparison reads too, is compared first: the values a
+    // search tries differ there, most builds it asks are of a set no kept build was made of, and the
+    // tooth record would be read whole before the saw.
     bool asks(const SawData& s, const ToothGeometry& t, const SlotGeometry& g, int i, OutsideBuild b, bool l,
               const OutlineSettings& o) const {
-        return index == i && build == b && loops == l && settings == o &&
+        const std::size_t at = static_cast<std::size_t>(i);
+        return index == i && build == b && loops == l && at < s.SlotSet.size() &&
+               std::memcmp(&saw.SlotSet[at], &s.SlotSet[at], sizeof s.SlotSet[at]) == 0 && settings == o &&
                std::memcmp(&settings.LoopSize, &o.LoopSize, sizeof o.LoopSize) == 0 &&
                std::memcmp(&slot, &g, sizeof g) == 0 && std::memcmp(&tooth, &t, sizeof t) == 0 &&
                std::memcmp(&saw, &s, sizeof s) == 0;

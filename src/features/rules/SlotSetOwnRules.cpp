@@ -320,6 +320,27 @@ QString PlacedLimitTakenBy(const QString& refusal, const SawData& saw, const Slo
     return head + LessOrMore(words, n);
 }
 
+namespace {
+
+// A set as SlotSetFits keeps it. Equal exactly where the sets are (SlotSet's ==, member by
+// member), but the numbers a limit search tries are looked at first: the kept sets of one search
+// differ in one of them, and the members before them in the record (the reserved bytes among them)
+// need not be read for each kept set it passes. A member found unequal makes the sets unequal, and
+// the sets are compared whole before two keys are taken as one, so the verdict is SlotSet's.
+struct SetAsked {
+    SlotSet set;
+    friend bool operator==(const SetAsked& a, const SetAsked& b) {
+        const SlotSet& x = a.set;
+        const SlotSet& y = b.set;
+        return x.BoltCircle == y.BoltCircle && x.StartAngle == y.StartAngle && x.Width == y.Width &&
+               x.TotalLength == y.TotalLength && x.FaceLength == y.FaceLength &&
+               x.HoleDiameter == y.HoleDiameter && x.HookAngle == y.HookAngle && x.Number == y.Number &&
+               x == y;
+    }
+};
+
+} // namespace
+
 bool SlotSetFits(const SawData& saw, const SlotSet& set) {
     // Asked of each set by every rule that wants the sets drawn, several times over for one
     // question; the answer hangs on the set alone on the saw, never on the pinholes or the other
@@ -328,12 +349,12 @@ bool SlotSetFits(const SawData& saw, const SlotSet& set) {
     // so the two are equal exactly where the wholes are. A search of the limit a refusal names
     // asks one saw with many sets, and a window that tells that limit again for the entry's other
     // rules asks the same sets over: the last sets of the last few saws are kept.
-    using SetsAsked = RecentAnswers<SlotSet, bool, 64>;
+    using SetsAsked = RecentAnswers<SetAsked, bool, 64>;
     thread_local RecentAnswers<SlotSetsDrawnFrom, std::shared_ptr<SetsAsked>, 4> kept;
     const std::shared_ptr<SetsAsked> asked =
         kept.get(SlotSetDrawnFromOf(saw, SlotSet{}), [] { return std::make_shared<SetsAsked>(); });
-    SlotSet alone = set;
-    alone.Sets = 1;
+    SetAsked alone{set};
+    alone.set.Sets = 1;
     return asked->get(alone, [&] { return SlotSetFaultOf(saw, set, Told::Unnamed).isEmpty(); });
 }
 

@@ -19,7 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -322,6 +324,72 @@ TEST_F(OutsideSlotsOnTheBore, OwnPiecesGiveTheWholeGroundsVerdict) {
             (exact ? meets : clear) = mid;
         }
     }
+}
+
+// The bore's rule named with its limit searched, where every value the search tries asks the saw
+// the search was begun on, against the same search begun on a copy of that saw (each on a fresh
+// thread): the same words. The values tried ask as well another saw (a wider bore, whose limit
+// then is the one named, or the keyways taken off) and turn the tip loops over, each of which the
+// bore is measured again for.
+TEST_F(OutsideSlotsOnTheBore, AreJudgedOnTheRoomTheSearchMeasuredOnce) {
+    struct SearchCase {
+        const char* name;
+        const char* file;
+        double widerBore; // another saw asked too, its bore this many times as wide; none where 0
+        bool keywaysOff;  // another saw asked too, its keyways off
+        bool loopsTurned; // the tip loops turned over before each value
+    };
+    const SearchCase cases[] = {
+        {"bore 8", "outside-slots-bc7-in-bore-8.saw", 0, false, false},
+        {"bore 8 and a wider one", "outside-slots-bc7-in-bore-8.saw", 1.3, false, false},
+        {"bore 8, the tip loops turned over", "outside-slots-bc7-in-bore-8.saw", 0, false, true},
+        {"into a 36in bore and a wider one", "outside-slots-into-bore-100in.saw", 1.1, false, false},
+        {"keyed bore and the keyways off", "slow-outside-set2-bore-limit-34.7in-12T.saw", 0, true, false},
+        {"keyed bore, the tip loops turned over", "slow-outside-set2-bore-limit-34.7in-12T.saw", 0, false,
+         true},
+    };
+    const bool loopsBefore = LoopsActive;
+    Settings().Loops = true;
+    for (const SearchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SawData saw = SawOf(c.file);
+        const SlotSet set = saw.SlotSet[0];
+        ASSERT_EQ(set.Style, OutsideSlot);
+        std::optional<SawData> other;
+        if (c.widerBore > 0) {
+            other = saw;
+            other->Bore.BoreDiameter *= c.widerBore;
+        }
+        if (c.keywaysOff) {
+            other = saw;
+            other->HasKeyways = kOff;
+        }
+        // The search begun on `begun`, each value asked of the saws `asked` gives.
+        const auto named = [&](const SawData& begun, const std::function<bool(const SlotSet&)>& asked) {
+            QString told;
+            std::thread([&] {
+                LoopsActive = loopsBefore;
+                const auto fits = [&](const SlotSet& s) {
+                    if (c.loopsTurned)
+                        LoopsActive = !LoopsActive;
+                    return asked(s);
+                };
+                told = OutsideSlotsBoreFault(begun, set, true, fits);
+            }).join();
+            return told.toStdString();
+        };
+        const auto both = [&](const SlotSet& s) {
+            return SlotSetFits(saw, s) && (!other || SlotSetFits(*other, s));
+        };
+        const SawData copy = saw;
+        const std::string measuredOnce = named(saw, both);
+        EXPECT_NE(measuredOnce.find("the bolt circle must be"), std::string::npos) << measuredOnce;
+        EXPECT_EQ(measuredOnce, named(copy, both));
+        if (c.widerBore > 0) {
+            EXPECT_EQ(measuredOnce, named(*other, [&](const SlotSet& s) { return SlotSetFits(*other, s); }));
+        }
+    }
+    LoopsActive = loopsBefore;
 }
 
 // A set's own rule told by its head alone, the pair rules' limits not searched for, against the
