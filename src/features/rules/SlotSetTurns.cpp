@@ -58,9 +58,7 @@ std::optional<Span> SpanOf(const EntityList& list) {
     // measured as BandOf measures them.
     double innerOwn = std::numeric_limits<double>::infinity();
     bool round = false;
-    const auto angle = [&](double x, double y) {
-        return outline::HalfTurnRemainder(std::atan2(y, x) - ref);
-    };
+    const auto angle = [&](double x, double y) { return outline::HalfTurnRemainder(std::atan2(y, x) - ref); };
     ForEachEntity(list, [&](const DrawEntity& e) {
         if (KindOf(e) == EntityKind::Line) {
             const PlanePoint foot = NearestToCentre(e);
