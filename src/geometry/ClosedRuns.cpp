@@ -50,9 +50,11 @@ bool RayCrossings(const Piece& p, const PlanePoint& from, double ux, double uy, 
         const double ax = p.a.X - from.X, ay = p.a.Y - from.Y;
         const double bx = p.b.X - from.X, by = p.b.Y - from.Y;
         const double ca = ax * uy - ay * ux, cb = bx * uy - by * ux;
-        const double size = std::fabs(ax) + std::fabs(ay) + std::fabs(bx) + std::fabs(by);
-        if ((ca > 0) == (cb > 0) && beyond(ca, size) && beyond(cb, size))
-            return true;
+        if ((ca > 0) == (cb > 0)) {
+            const double size = std::fabs(ax) + std::fabs(ay) + std::fabs(bx) + std::fabs(by);
+            if (beyond(ca, size) && beyond(cb, size))
+                return true;
+        }
     }
     if (p.hasEnds() && (nearRay(p.a) || nearRay(p.b)))
         return false;
