@@ -19,11 +19,43 @@ namespace {
 // Adds to `count` the places where the ray from `from` along (ux, uy) crosses piece p. False
 // when the ray passes within `tol` of one of the piece's ends or grazes it: the count there would
 // depend on rounding, and the caller tries another direction.
+//
+// Most pieces of a long run lie wholly to one side of the ray's line; where one lies so far to
+// one side that rounding cannot bring it nearer than the tolerance, nothing of it is worked out
+// beyond that (a line's two divisions, an arc's root and arc tangent), and what is told is what
+// working it out tells. `size` sums the sizes of the numbers a piece's question is worked out
+// from (the point's and the piece's coordinates, an arc's centre and radius): each number worked
+// out lies within a few dozen roundings of `size` (below 1e-14 of it) of its true value. A piece
+// is passed over only where it lies, as worked out, more than the tolerance and 1e-9 of `size` to
+// one side, a hundred thousand times that. A line: its ends' side numbers `ca` and `cb` are the
+// ones nearRay reads, beyond the tolerance; s is `ca` over a denominator within 1e-14 of `size` of
+// ca - cb, which for a `cb` of the same sign as `ca` and beyond 1e-9 of `size` makes s below
+// nought or above one by far more than a rounding: never counted. An arc (still asked first
+// whether it grazes the ray, as before): its box holds it to within a rounding of `size`; a
+// crossing counted lies on the ray's line, at the arc's radius and at an angle OnArc takes as the
+// arc's, each to within 1e-14 of `size` (for a radius above 1e-6 of `size`: a root taken near a
+// tangent moves the point along the line, not off the circle), so that a point of the arc would
+// lie that near the ray's line, not beyond the box's 1e-9. Sizes so large or so small that a
+// rounding is no longer that share of them are never passed over.
 bool RayCrossings(const Piece& p, const PlanePoint& from, double ux, double uy, double tol, int& count) {
+    constexpr double kMargin = 1e-9, kLeast = 1e-100, kMost = 1e100;
+    const auto beyond = [&](double side, double size) {
+        return size > kLeast && size < kMost && std::fabs(side) > std::max(tol, 0.0) + kMargin * size;
+    };
     auto nearRay = [&](const PlanePoint& q) {
         const double dx = q.X - from.X, dy = q.Y - from.Y;
         return dx * ux + dy * uy > -tol && std::fabs(dx * uy - dy * ux) <= tol;
     };
+    if (p.kind == PieceKind::Line) {
+        const double ax = p.a.X - from.X, ay = p.a.Y - from.Y;
+        const double bx = p.b.X - from.X, by = p.b.Y - from.Y;
+        const double ca = ax * uy - ay * ux, cb = bx * uy - by * ux;
+        if ((ca > 0) == (cb > 0)) {
+            const double size = std::fabs(ax) + std::fabs(ay) + std::fabs(bx) + std::fabs(by);
+            if (beyond(ca, size) && beyond(cb, size))
+                return true;
+        }
+    }
     if (p.hasEnds() && (nearRay(p.a) || nearRay(p.b)))
         return false;
     if (p.kind == PieceKind::Line) {
@@ -45,6 +77,16 @@ bool RayCrossings(const Piece& p, const PlanePoint& from, double ux, double uy, 
         return false;
     if (across >= p.r)
         return true;
+    if (p.kind == PieceKind::Arc) {
+        const Box& b = p.box;
+        const double size = std::fabs(from.X) + std::fabs(from.Y) + std::fabs(b.minX) + std::fabs(b.maxX) +
+                            std::fabs(b.minY) + std::fabs(b.maxY) + std::fabs(p.cx) + std::fabs(p.cy) + p.r;
+        const double mx = (b.minX + b.maxX) / 2 - from.X, my = (b.minY + b.maxY) / 2 - from.Y;
+        const double reach = (b.maxX - b.minX) / 2 * std::fabs(uy) + (b.maxY - b.minY) / 2 * std::fabs(ux);
+        const double side = std::fabs(mx * uy - my * ux) - reach;
+        if (p.r > 1e-6 * size && side > 0 && beyond(side, size))
+            return true;
+    }
     const double half = std::sqrt(p.r * p.r - across * across);
     for (const double t : {-along - half, -along + half}) {
         if (!(t > 0))

@@ -43,6 +43,22 @@ inline double Wrap(double a) {
     return a < 0 ? a + kTwoPi : a;
 }
 
+// std::remainder(a, 2pi), bit for bit: the angle brought within half a turn of nought. (Most
+// angles asked lie within three half turns of nought and are spared the call: within a half turn
+// an angle is its own remainder, at a half turn exactly too, the quotient's tie going to the even
+// nought; past it, short of three half turns, the quotient rounds to one and the angle less a turn
+// is exact, lying within a factor of two of the turn, a nought taking the sign of the angle.)
+inline double HalfTurnRemainder(double a) {
+    constexpr double half = kTwoPi / 2, threeHalves = 3 * (kTwoPi / 2);
+    if (std::fabs(a) <= half)
+        return a;
+    if (a > half && a < threeHalves)
+        return a - kTwoPi;
+    if (a < -half && a > -threeHalves)
+        return -(-a - kTwoPi);
+    return std::remainder(a, kTwoPi);
+}
+
 // The angle between two directions, 0 to pi.
 inline double Between(double a, double b) {
     return std::fabs(std::remainder(a - b, kTwoPi));

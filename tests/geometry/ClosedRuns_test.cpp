@@ -3,6 +3,7 @@
 #include "geometry/ClosedRuns.h"
 
 #include "geometry/EndGrid.h"
+#include "geometry/OutlinePieces.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -316,6 +318,165 @@ TEST(MeetingPairs, EveryPairThatMeetsOnce) {
         EXPECT_EQ(got, expected);
         EXPECT_FALSE(expected.empty());
     }
+}
+
+// Whether `at` lies inside the pieces `members`, each piece's crossings with each ray worked out
+// in full: the count Encloses must give, whichever pieces it passes over unworked.
+bool EnclosesWorkedOutInFull(const std::vector<Piece>& pieces, const std::vector<int>& members,
+                             const PlanePoint& at, double tol) {
+    const auto crossings = [&](const Piece& p, double ux, double uy, int& count) {
+        const auto nearRay = [&](const PlanePoint& q) {
+            const double dx = q.X - at.X, dy = q.Y - at.Y;
+            return dx * ux + dy * uy > -tol && std::fabs(dx * uy - dy * ux) <= tol;
+        };
+        if (p.hasEnds() && (nearRay(p.a) || nearRay(p.b)))
+            return false;
+        if (p.kind == PieceKind::Line) {
+            const double dx = p.b.X - p.a.X, dy = p.b.Y - p.a.Y;
+            const double denom = ux * dy - uy * dx;
+            if (denom == 0)
+                return true;
+            const double ax = p.a.X - at.X, ay = p.a.Y - at.Y;
+            const double t = (ax * dy - ay * dx) / denom;
+            const double s = (ax * uy - ay * ux) / denom;
+            count += t > 0 && s >= 0 && s <= 1;
+            return true;
+        }
+        const double fx = at.X - p.cx, fy = at.Y - p.cy;
+        const double along = fx * ux + fy * uy;
+        const double across = std::fabs(fx * uy - fy * ux);
+        if (std::fabs(across - p.r) <= tol && -along > 0)
+            return false;
+        if (across >= p.r)
+            return true;
+        const double half = std::sqrt(p.r * p.r - across * across);
+        for (const double t : {-along - half, -along + half})
+            if (t > 0)
+                count += OnArc(p, std::atan2(at.Y + t * uy - p.cy, at.X + t * ux - p.cx), 0);
+        return true;
+    };
+    int count = 0;
+    for (int i = 0; i < 24; ++i) {
+        const double angle = 1.0 + i * 2.399963229728653;
+        const double ux = std::cos(angle), uy = std::sin(angle);
+        count = 0;
+        bool clean = true;
+        for (std::size_t k = 0; k < members.size() && clean; ++k)
+            clean = crossings(pieces[static_cast<std::size_t>(members[k])], ux, uy, count);
+        if (clean)
+            break;
+    }
+    return count % 2 == 1;
+}
+
+Piece ArcPiece(double cx, double cy, double r, double start, double sweep) {
+    Piece p;
+    p.kind = PieceKind::Arc;
+    p.cx = cx;
+    p.cy = cy;
+    p.r = r;
+    p.start = start;
+    p.sweep = sweep;
+    p.a = {cx + r * std::cos(start), cy + r * std::sin(start)};
+    p.b = {cx + r * std::cos(start + sweep), cy + r * std::sin(start + sweep)};
+    p.box = ArcBox(p);
+    return p;
+}
+
+// A point is inside a run as counting every crossing of every piece tells, where pieces lie on
+// either side of the ray within rounding of the tolerance and of the margin a piece is passed over
+// beyond, lines nearly along the ray and arcs whose circle the ray crosses away from the arc.
+TEST(Encloses, TellsWhatCountingEveryCrossingInFullTells) {
+    // Pieces about the first ray asked from `at` (1 radian), at offsets across it in steps of
+    // rounding about nought, the tolerance and the margin (1e-9 of the numbers' sizes).
+    const PlanePoint at{3.25, -1.5};
+    const double ux = std::cos(1.0), uy = std::sin(1.0);
+    const auto point = [&](double along, double off) {
+        return PlanePoint{at.X + along * ux - off * uy, at.Y + along * uy + off * ux};
+    };
+    struct Case {
+        const char* name;
+        std::vector<Piece> pieces;
+        std::vector<PlanePoint> points;
+        double tol;
+    };
+    std::vector<Case> cases;
+    for (const double tol : {0.0, std::numeric_limits<double>::min(), 1e-6, 1.15e-3}) {
+        Case lines{"lines across and along the ray", {}, {at}, tol};
+        Case arcs{"arcs whose circle the ray crosses", {}, {at}, tol};
+        // Sizes of the numbers a piece near `at` is worked out from: about 20 for a line, 60 for an arc.
+        for (const double size : {20.0, 60.0})
+            for (const double base : {0.0, tol, tol + 1e-9 * size})
+                for (int k = -12; k <= 12; ++k) {
+                    const double off =
+                        base + k * (base > 1e-300 ? base * 2.3e-16 : 1e-17) * (k % 3 == 0 ? 1e3 : 1);
+                    // Along the ray at `off`, one end a little nearer or farther across.
+                    lines.pieces.push_back(Line(point(2, off).X, point(2, off).Y,
+                                                point(7, off * (1 + 1e-12)).X,
+                                                point(7, off * (1 + 1e-12)).Y));
+                    // Across the ray at a shallow slope, one end at `off` and the other beyond by 1e-3.
+                    const PlanePoint e = point(3 + k * 0.1, off), f = point(3 + k * 0.1 + 1, -off - 1e-3);
+                    lines.pieces.push_back(Line(e.X, e.Y, f.X, f.Y));
+                    lines.pieces.push_back(
+                        Line(e.X, e.Y, point(4 + k * 0.1, off + 1e-3).X, point(4 + k * 0.1, off + 1e-3).Y));
+                    // The arc of a circle of radius 2 about a centre beside the ray, whose nearest point
+                    // to the ray's line lies `off` from it: the quarter turn facing the ray, and the arcs
+                    // to either side of it.
+                    for (const double side : {1.0, -1.0}) {
+                        const PlanePoint c = point(5 + k * 0.3, side * (off + 2));
+                        const double facing = std::atan2(-side * ux, side * uy);
+                        for (const double from : {facing - std::numbers::pi / 4, facing + 0.01, facing - 1.6})
+                            arcs.pieces.push_back(ArcPiece(c.X, c.Y, 2, Wrap(from), std::numbers::pi / 2));
+                    }
+                    // Circles the ray crosses, the ray crossing the arc near its end.
+                    const PlanePoint c = point(6 + k * 0.2, 0.5);
+                    const double near = std::atan2(at.Y - c.Y + 0.5 * ux, at.X - c.X - 0.5 * uy);
+                    arcs.pieces.push_back(ArcPiece(c.X, c.Y, 1, Wrap(near + off), 1.0));
+                }
+        for (const double along : {-1.0, 0.5, 2.0, 4.5, 9.0})
+            for (const double off : {0.0, tol, -tol, 1e-9 * 20, 2e-3})
+                for (Case* c : {&lines, &arcs})
+                    c->points.push_back(point(along, off));
+        cases.push_back(std::move(lines));
+        cases.push_back(std::move(arcs));
+        // A ring of 64 teeth about the centre: tips on radius 10, gullets on 9, joined by lines.
+        Case ring{"a ring of teeth", {}, {{0, 0}, {9.5, 0}, {0, 10.000000000001}, {9.999999999, 0.1}}, tol};
+        const double pitch = 2 * std::numbers::pi / 64;
+        for (int i = 0; i < 64; ++i) {
+            const double a = i * pitch;
+            ring.pieces.push_back(ArcPiece(0, 0, 10, a, 0.5 * pitch));
+            ring.pieces.push_back(Line(10 * std::cos(a + 0.5 * pitch), 10 * std::sin(a + 0.5 * pitch),
+                                       9 * std::cos(a + 0.6 * pitch), 9 * std::sin(a + 0.6 * pitch)));
+            ring.pieces.push_back(ArcPiece(0, 0, 9, a + 0.6 * pitch, 0.3 * pitch));
+            ring.pieces.push_back(Line(9 * std::cos(a + 0.9 * pitch), 9 * std::sin(a + 0.9 * pitch),
+                                       10 * std::cos(a + pitch), 10 * std::sin(a + pitch)));
+            ring.points.push_back({9.5 * std::cos(a + 0.2 * pitch), 9.5 * std::sin(a + 0.2 * pitch)});
+            ring.points.push_back(ring.pieces[ring.pieces.size() - 3].b);
+        }
+        cases.push_back(std::move(ring));
+    }
+    int inside = 0, asked = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.name << " at tolerance " << c.tol);
+        std::vector<int> all(c.pieces.size());
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = static_cast<int>(i);
+        for (const PlanePoint& p : c.points) {
+            // The whole row, and each piece alone (a crossing miscounted shows in its parity).
+            for (std::size_t i = 0; i <= c.pieces.size(); ++i) {
+                const std::vector<int> members =
+                    i == c.pieces.size() ? all : std::vector<int>{static_cast<int>(i)};
+                const bool expected = EnclosesWorkedOutInFull(c.pieces, members, p, c.tol);
+                ASSERT_EQ(Encloses(c.pieces, members, p, c.tol), expected)
+                    << "piece " << i << " of " << c.pieces.size() << ", point " << p.X << ", " << p.Y;
+                inside += expected;
+                ++asked;
+            }
+        }
+    }
+    // Both verdicts are asked, the crossings counted both ways.
+    EXPECT_GT(inside, asked / 50);
+    EXPECT_LT(inside, asked - asked / 50);
 }
 
 } // namespace

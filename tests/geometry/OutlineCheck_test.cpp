@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 #include <set>
@@ -764,6 +766,49 @@ TEST(CheckOutline, LinesThatComeNearEachOtherCrossWhereTheirPiecesMeet) {
                     }
     EXPECT_GT(crossings, 60);
     EXPECT_GT(apart, 60);
+}
+
+// An angle within half a turn, as the library's remainder by the turn gives it, to the bit: about
+// each multiple of a half turn (where the quotient's tie and a nought's sign are decided), one
+// unit of the last place either way and a few more, over the angles a measure meets and beyond.
+TEST(HalfTurnRemainder, IsTheRemaindersToTheBit) {
+    using outline::HalfTurnRemainder;
+    using outline::kTwoPi;
+    std::vector<double> angles{0.0,
+                               -0.0,
+                               1e-300,
+                               -1e-300,
+                               1e300,
+                               -1e300,
+                               std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::denorm_min()};
+    for (int k = -8; k <= 8; ++k)
+        for (const double at : {k * (kTwoPi / 2), k * std::numbers::pi, k * 3.14159265358979}) {
+            double up = at, down = at;
+            for (int step = 0; step < 6; ++step) {
+                angles.push_back(up);
+                angles.push_back(down);
+                up = std::nextafter(up, std::numeric_limits<double>::infinity());
+                down = std::nextafter(down, -std::numeric_limits<double>::infinity());
+            }
+        }
+    for (int k = -2000; k <= 2000; ++k)
+        angles.push_back(k * 0.0061 + 0.00017 * (k % 7));
+    int shifted = 0;
+    for (const double a : angles) {
+        const double expected = std::remainder(a, kTwoPi), got = HalfTurnRemainder(a);
+        if (std::isnan(expected)) {
+            EXPECT_TRUE(std::isnan(got)) << a;
+            continue;
+        }
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(expected))
+            << std::hexfloat << a << ": " << got << " against " << expected;
+        shifted += got != a;
+    }
+    // Angles past a half turn are asked, not only those that are their own remainder.
+    EXPECT_GT(shifted, 1000);
 }
 
 } // namespace

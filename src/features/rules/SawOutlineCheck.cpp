@@ -58,8 +58,10 @@ std::optional<OutlinePart> PartOf(const OutlineParts& parts, int entity) {
 }
 
 // The teeth and the Simple and Outside slots that open them go round the blade as one closed
-// run; a fault when they make more than one, at the first end of the teeth.
-std::optional<OutlineFault> TeethSplit(const EntityList& list, const OutlineParts& parts, double tolerance) {
+// run; a fault when they make more than one, at the first end of the teeth. The runs are counted
+// only where `worth` takes that fault (a fault it would pass over needs no count).
+std::optional<OutlineFault> TeethSplit(const EntityList& list, const OutlineParts& parts, double tolerance,
+                                       const std::function<bool(const OutlineFault&)>& worth) {
     std::vector<EntityRange> run;
     std::optional<OutlineFault> split;
     for (const OutlinePart& p : parts) {
@@ -73,7 +75,7 @@ std::optional<OutlineFault> TeethSplit(const EntityList& list, const OutlinePart
         if (p.Kind == OutlinePartKind::SlotSet && (p.SlotStyle == SimpleSlot || p.SlotStyle == OutsideSlot))
             run.push_back({p.First, p.Count});
     }
-    if (!split || OutlineRunCount(list, run, tolerance) <= 1)
+    if (!split || (worth && !worth(*split)) || OutlineRunCount(list, run, tolerance) <= 1)
         return std::nullopt;
     return split;
 }
@@ -93,9 +95,11 @@ namespace {
 
 // CheckExportOutline's problems in its order, handed one at a time to `each` until it says
 // stop; the teeth's run count (the last problem) is only done where every fault before it was
-// handed on.
+// handed on, and where `worth`, if given, takes the problem a split would be (`each` is handed
+// what `worth` passes over to no effect: the caller that gives `worth` keeps only what it takes).
 void EachExportProblem(const EntityList& list, const OutlineParts& parts, double tolerance, std::size_t limit,
-                       const SawData* saw, const std::function<bool(const OutlineProblem&)>& each) {
+                       const SawData* saw, const std::function<bool(const OutlineProblem&)>& each,
+                       const std::function<bool(const OutlineProblem&)>& worth = nullptr) {
     OutlineCutEnds cuts = QuietCutEnds(list, parts);
     if (saw != nullptr) {
         const ReadOfTheSaw read = ExportCheckReads(*saw);
@@ -123,9 +127,13 @@ void EachExportProblem(const EntityList& list, const OutlineParts& parts, double
     for (const OutlineFault& f : faults)
         if (!each(problem(f)))
             return;
-    if (faults.size() < limit)
-        if (const std::optional<OutlineFault> split = TeethSplit(list, parts, tolerance))
+    if (faults.size() < limit) {
+        std::function<bool(const OutlineFault&)> worthCounting;
+        if (worth)
+            worthCounting = [&](const OutlineFault& f) { return worth(problem(f)); };
+        if (const std::optional<OutlineFault> split = TeethSplit(list, parts, tolerance, worthCounting))
             each(problem(*split));
+    }
 }
 
 } // namespace
@@ -144,11 +152,15 @@ std::optional<OutlineProblem> FirstExportProblem(const EntityList& list, const O
                                                  double tolerance, std::size_t limit, const SawData* saw,
                                                  const std::function<bool(const OutlineProblem&)>& wanted) {
     std::optional<OutlineProblem> first;
-    EachExportProblem(list, parts, tolerance, limit, saw, [&](const OutlineProblem& p) {
-        if (wanted(p))
-            first = p;
-        return !first;
-    });
+    // (A split the caller does not want is not looked for: it is the last problem.)
+    EachExportProblem(
+        list, parts, tolerance, limit, saw,
+        [&](const OutlineProblem& p) {
+            if (wanted(p))
+                first = p;
+            return !first;
+        },
+        wanted);
     return first;
 }
 

@@ -54,7 +54,8 @@ std::vector<OutlineProblem> CheckExportOutline(const EntityList& list, const Out
 
 // The first of CheckExportOutline's problems that `wanted` takes, or nothing: the same problem
 // the whole list would hold first, found without the teeth's run count where a fault before it
-// is taken (the count is the list's last problem and the dearest to find).
+// is taken, or where `wanted` would not take the split the count could find (the count is the
+// list's last problem and the dearest to find).
 std::optional<OutlineProblem> FirstExportProblem(const EntityList& list, const OutlineParts& parts,
                                                  double tolerance, std::size_t limit, const SawData* saw,
                                                  const std::function<bool(const OutlineProblem&)>& wanted);

@@ -58,9 +58,7 @@ std::optional<Span> SpanOf(const EntityList& list) {
     // measured as BandOf measures them.
     double innerOwn = std::numeric_limits<double>::infinity();
     bool round = false;
-    const auto angle = [&](double x, double y) {
-        return std::remainder(std::atan2(y, x) - ref, 2 * std::numbers::pi);
-    };
+    const auto angle = [&](double x, double y) { return outline::HalfTurnRemainder(std::atan2(y, x) - ref); };
     ForEachEntity(list, [&](const DrawEntity& e) {
         if (KindOf(e) == EntityKind::Line) {
             const PlanePoint foot = NearestToCentre(e);
@@ -77,7 +75,7 @@ std::optional<Span> SpanOf(const EntityList& list) {
             // from its start counter-clockwise as the outline check takes them.
             const double turn = (e.EndAngle - e.StartAngle) * std::numbers::pi / 180;
             const double sweep = turn - 2 * std::numbers::pi * std::floor(turn / (2 * std::numbers::pi));
-            const double from = std::remainder(e.StartAngle * std::numbers::pi / 180 - ref, 2 * std::numbers::pi);
+            const double from = outline::HalfTurnRemainder(e.StartAngle * std::numbers::pi / 180 - ref);
             const double off = std::asin(d / r);
             if (!(sweep > 0) || !(sweep < std::numbers::pi / 2) || !std::isfinite(from)) {
                 round = true;
@@ -320,7 +318,7 @@ std::vector<int> DistancesWithin(int teeth, double apart, double within, const T
     }
     std::vector<int> near;
     for (const double at : {apart, -apart}) {
-        const double centre = std::remainder(at, 2 * std::numbers::pi) / perTooth;
+        const double centre = outline::HalfTurnRemainder(at) / perTooth;
         const long lo = std::lround(std::floor(centre - spread)), hi = std::lround(std::ceil(centre + spread));
         for (long d = lo; d <= hi; ++d)
             near.push_back(static_cast<int>(((d % teeth) + teeth) % teeth));
@@ -384,8 +382,8 @@ TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const Sl
         DistancesWithin(teeth, sa->mid - sb->mid, within, [&](int d) {
             const double t = 2 * std::numbers::pi * d / teeth;
             // (Either way round: the nearer of the two turns decides.)
-            const double turned = std::remainder(sb->mid + t - sa->mid, 2 * std::numbers::pi);
-            const double back = std::remainder(sb->mid - t - sa->mid, 2 * std::numbers::pi);
+            const double turned = outline::HalfTurnRemainder(sb->mid + t - sa->mid);
+            const double back = outline::HalfTurnRemainder(sb->mid - t - sa->mid);
             return std::min(std::fabs(turned), std::fabs(back));
         });
     if (static_cast<int>(distances.size()) > kMostDistances)
