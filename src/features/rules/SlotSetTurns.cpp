@@ -531,4 +531,102 @@ TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const Sl
     return TurnedPairs::Clear;
 }
 
+bool SlotSidesSurelyCross(const SawData& saw, const SlotSet& set, const EntityList& first, double reach,
+                          const HolePart& part) {
+    // Every slot of a Simple or Outside set of no more slots than teeth is placed by turning the
+    // set's slot zero to its tooth position from the start angle (SlotToothPositions), the turn
+    // rounded to the decimals of a degree and the points after it (the sides' inner ends joined
+    // to the hole as rounded): each point lies within SlotTurnDrift(reach) of slot zero turned
+    // exactly, the first slot's as well, so slot k's within twice that of the first slot turned
+    // exactly by its position's pitches. The first slot alone is the set's first: slot zero does
+    // not hang on the count, nor does the first turn. Such a set of a first slot built is built
+    // whole: its count is within the teeth, every turn of a finite slot zero finite.
+    const int teeth = saw.NumTeeth;
+    if (teeth < 1 || (set.Style != SimpleSlot && set.Style != OutsideSlot) || set.Number < 1 ||
+        set.Number > teeth || EntityCount(first) < 2 || !std::isfinite(reach))
+        return false;
+    const PartPieces& pinholes = part.drawn();
+    if (!pinholes.circles)
+        return false;
+    // The doubt: twice the drift, and the doubles' own rounding of the exact turns and distances
+    // (a few units in the last place of the reach's square) many times over.
+    const double doubt = 2 * SlotTurnDrift(reach) + 1e-9 * std::max(1.0, reach);
+    const double bandReach = BandReach();
+    const double meetingReach = MeetingReach(OutlineTolerance());
+    // Each side is measured only where every slot's is long enough to be taken as a piece (no
+    // longer than the meeting reach, a piece is passed over), however the slot is rounded.
+    const DrawEntity* sides[2] = {&first[0], &first[1]};
+    for (const DrawEntity* e : sides)
+        if (KindOf(*e) != EntityKind::Line || !outline::Finite(*e, EntityKind::Line) ||
+            !(std::hypot(e->X4 - e->X1, e->Y4 - e->Y1) > meetingReach + 2 * doubt))
+            return false;
+    const std::vector<int> positions = SlotToothPositions(set.Number, teeth);
+    struct Turn {
+        double c, s;
+    };
+    std::vector<Turn> turns;
+    turns.reserve(positions.size());
+    for (const int at : positions) {
+        const double t = 2 * std::numbers::pi * at / teeth;
+        turns.push_back({std::cos(t), std::sin(t)});
+    }
+    // The box the first slot's sides lie in, grown by the doubt: a circle turned back to the first
+    // slot whose box stays clear of it is clear of both sides.
+    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+    for (const DrawEntity* e : sides) {
+        minX = std::min({minX, e->X1, e->X4}), maxX = std::max({maxX, e->X1, e->X4});
+        minY = std::min({minY, e->Y1, e->Y4}), maxY = std::max({maxY, e->Y1, e->Y4});
+    }
+    const EntityList& circles = *pinholes.circles;
+    const int n = EntityCount(circles);
+    for (int i = 0; i < n; ++i) {
+        const DrawEntity& circle = circles[static_cast<std::size_t>(i)];
+        const EntityKind kind = KindOf(circle);
+        if ((kind != EntityKind::Circle && kind != EntityKind::Arc) || !outline::Finite(circle, kind))
+            continue;
+        // (A circle of no more than the meeting reach is passed over by the outline check.)
+        const double r = circle.Radius;
+        if (!(r > doubt) || !(r > 2 * meetingReach))
+            continue;
+        // A pinhole is drawn as an arc all but closed: the outline check takes an arc a tolerance
+        // longer at each end (as far round as the tolerance over the radius), which covers the gap
+        // twice over where it is at most that, so a side crossing the circle there meets it too.
+        if (kind == EntityKind::Arc) {
+            const double gap = 360 - std::fmod(circle.EndAngle - circle.StartAngle + 720, 360.0);
+            if (!(gap > 0) || !(gap * std::numbers::pi / 180 * r <= meetingReach))
+                continue;
+        }
+        // The point where a side crosses the circle lies within the part's band and the set's, so
+        // that neither FirstPartMet nor PartsMeet passes the part over by their bands.
+        const double centre = std::hypot(circle.CenterX, circle.CenterY);
+        if (!(part.inner <= centre - r + bandReach - doubt && centre + r <= part.outer + bandReach - doubt))
+            continue;
+        for (const Turn& t : turns) {
+            // The circle's centre turned back by the slot's turn: the first slot's sides measured
+            // against it stand as slot k's against the circle, but for the doubt.
+            const double x = t.c * circle.CenterX + t.s * circle.CenterY;
+            const double y = t.c * circle.CenterY - t.s * circle.CenterX;
+            if (x + r < minX - doubt || x - r > maxX + doubt || y + r < minY - doubt || y - r > maxY + doubt)
+                continue;
+            for (const DrawEntity* e : sides) {
+                const double ax = e->X1 - x, ay = e->Y1 - y, bx = e->X4 - x, by = e->Y4 - y;
+                const double dx = bx - ax, dy = by - ay;
+                const double len2 = dx * dx + dy * dy;
+                const double u = len2 > 0 ? std::clamp(-(ax * dx + ay * dy) / len2, 0.0, 1.0) : 0.0;
+                const double nx = ax + u * dx, ny = ay + u * dy;
+                const double in = r - doubt, out = r + doubt;
+                // A point of the side lies inside the circle, an end outside it, both by the doubt:
+                // slot k's side, each point within the doubt of these, passes into the circle and
+                // out of it. The row of the whole set hands the circle that side (the angles and
+                // the box a piece is indexed by hold every point of it), and a line that runs into
+                // a circle from outside it crosses it: the outline check finds where.
+                if (nx * nx + ny * ny < in * in &&
+                    std::max(ax * ax + ay * ay, bx * bx + by * by) > out * out)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace vantrel

@@ -198,8 +198,11 @@ bool SlotSetClearOf(const SawData& saw, const SlotSet& set, const std::vector<Ho
     // teeth it opens are worked out only where a part that opens teeth too is not met by its
     // pieces: a slot that hangs on no gullet opens hundreds of them.
     std::function<TeethOpened()> openedLater;
-    const PartPiecesPtr one = OpenNoTeeth(obstacles) ? PiecesOfList(*FirstSlotGround(saw, set))
-                                                     : SlotSetPiecesOpenedLater(saw, first, openedLater);
+    std::shared_ptr<const EntityList> firstGround;
+    if (OpenNoTeeth(obstacles))
+        firstGround = FirstSlotGround(saw, set);
+    const PartPiecesPtr one =
+        firstGround ? PiecesOfList(*firstGround) : SlotSetPiecesOpenedLater(saw, first, openedLater);
     if (one->row.empty())
         return FirstPartMet(*SlotSetPiecesNow(saw, set), obstacles) < 0;
     // A slot of the set that meets a part is refused without the rest of the set: FirstPartMet of
@@ -238,7 +241,15 @@ bool SlotSetClearOf(const SawData& saw, const SlotSet& set, const std::vector<Ho
             }
         rest.push_back(o);
     }
-    return rest.empty() || FirstPartMet(*PiecesAgainst(saw, set, rest), rest) < 0;
+    if (rest.empty())
+        return true;
+    // A side of some slot that surely crosses a pinhole refuses the set without the set built
+    // whole: a search of the start angle builds it at every value it tries.
+    if (firstGround)
+        for (const HolePart& o : rest)
+            if (SlotSidesSurelyCross(saw, set, *firstGround, one->outer, o))
+                return false;
+    return FirstPartMet(*PiecesAgainst(saw, set, rest), rest) < 0;
 }
 
 namespace {
