@@ -199,8 +199,19 @@ bool SlotSetClearOf(const SawData& saw, const SlotSet& set, const std::vector<Ho
     // pieces: a slot that hangs on no gullet opens hundreds of them.
     std::function<TeethOpened()> openedLater;
     std::shared_ptr<const EntityList> firstGround;
-    if (OpenNoTeeth(obstacles))
+    if (OpenNoTeeth(obstacles)) {
         firstGround = FirstSlotGround(saw, set);
+        // A side of some slot that surely crosses a pinhole refuses the set before a slot is
+        // measured: the whole set meets the pinhole, and the pinhole lies in the band every slot
+        // lies in, so each way below refuses it too. (A search of the start angle built the whole
+        // set at every value it tried.)
+        PartBand band;
+        BandOf(*firstGround, band.inner, band.outer);
+        for (const HolePart& o : obstacles)
+            if (!BandsApart(o.band(), band, BandReach() + SlotTurnDrift(band.outer)) &&
+                SlotSidesSurelyCross(saw, set, *firstGround, band.outer, o))
+                return false;
+    }
     const PartPiecesPtr one =
         firstGround ? PiecesOfList(*firstGround) : SlotSetPiecesOpenedLater(saw, first, openedLater);
     if (one->row.empty())
@@ -241,15 +252,7 @@ bool SlotSetClearOf(const SawData& saw, const SlotSet& set, const std::vector<Ho
             }
         rest.push_back(o);
     }
-    if (rest.empty())
-        return true;
-    // A side of some slot that surely crosses a pinhole refuses the set without the set built
-    // whole: a search of the start angle builds it at every value it tries.
-    if (firstGround)
-        for (const HolePart& o : rest)
-            if (SlotSidesSurelyCross(saw, set, *firstGround, one->outer, o))
-                return false;
-    return FirstPartMet(*PiecesAgainst(saw, set, rest), rest) < 0;
+    return rest.empty() || FirstPartMet(*PiecesAgainst(saw, set, rest), rest) < 0;
 }
 
 namespace {
