@@ -560,16 +560,21 @@ bool SlotSidesSurelyCross(const SawData& saw, const SlotSet& set, const EntityLi
         if (KindOf(*e) != EntityKind::Line || !outline::Finite(*e, EntityKind::Line) ||
             !(std::hypot(e->X4 - e->X1, e->Y4 - e->Y1) > meetingReach + 2 * doubt))
             return false;
-    const std::vector<int> positions = SlotToothPositions(set.Number, teeth);
+    // The turn of each slot from the first, as its cosine and sine: the same for every value a
+    // search tries, kept by the count of slots and of teeth they are worked out from.
     struct Turn {
         double c, s;
     };
-    std::vector<Turn> turns;
-    turns.reserve(positions.size());
-    for (const int at : positions) {
-        const double t = 2 * std::numbers::pi * at / teeth;
-        turns.push_back({std::cos(t), std::sin(t)});
-    }
+    thread_local RecentAnswers<std::pair<int, int>, std::shared_ptr<const std::vector<Turn>>, 2> kept;
+    const std::shared_ptr<const std::vector<Turn>> keptTurns = kept.get({set.Number, teeth}, [&] {
+        auto turns = std::make_shared<std::vector<Turn>>();
+        for (const int at : SlotToothPositions(set.Number, teeth)) {
+            const double t = 2 * std::numbers::pi * at / teeth;
+            turns->push_back({std::cos(t), std::sin(t)});
+        }
+        return std::shared_ptr<const std::vector<Turn>>(std::move(turns));
+    });
+    const std::vector<Turn>& turns = *keptTurns;
     // The box the first slot's sides lie in, grown by the doubt: a circle turned back to the first
     // slot whose box stays clear of it is clear of both sides.
     double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
