@@ -531,8 +531,83 @@ TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const Sl
     return TurnedPairs::Clear;
 }
 
-bool SlotSidesSurelyCross(const SawData& saw, const SlotSet& set, const EntityList& first, double reach,
-                          const HolePart& part) {
+namespace {
+
+// A pinhole as SlotSidesSurelyCross measures it: its centre, radius and direction from the blade's
+// centre, and how far from the centre the centre lies.
+struct PinholeCircle {
+    double x = 0, y = 0, r = 0, angle = 0, centre = 0;
+};
+
+// The circles of a pinhole set's pieces (PartPieces::circles) that the outline check takes as
+// whole circles at the meeting reach `meetingReach`: circles, and arcs all but closed whose gap the
+// check covers. Kept for the last few pieces asked by their id and the reach: a search asks the
+// same pinholes at every value it tries.
+std::shared_ptr<const std::vector<PinholeCircle>> PinholeCirclesOf(const PartPieces& pinholes, double meetingReach) {
+    struct Asked {
+        std::uint64_t id = 0;
+        std::uint64_t reach = 0;
+        bool operator==(const Asked&) const = default;
+    };
+    const auto work = [&] {
+        auto found = std::make_shared<std::vector<PinholeCircle>>();
+        const EntityList& circles = *pinholes.circles;
+        const int n = EntityCount(circles);
+        for (int i = 0; i < n; ++i) {
+            const DrawEntity& circle = circles[static_cast<std::size_t>(i)];
+            const EntityKind kind = KindOf(circle);
+            if ((kind != EntityKind::Circle && kind != EntityKind::Arc) || !outline::Finite(circle, kind))
+                continue;
+            // (A circle of no more than the meeting reach is passed over by the outline check.)
+            const double r = circle.Radius;
+            if (!(r > 2 * meetingReach))
+                continue;
+            // A pinhole is drawn as an arc all but closed: the outline check takes an arc a
+            // tolerance longer at each end (as far round as the tolerance over the radius), which
+            // covers the gap twice over where it is at most that, so a side crossing the circle
+            // there meets it too.
+            if (kind == EntityKind::Arc) {
+                const double gap = 360 - std::fmod(circle.EndAngle - circle.StartAngle + 720, 360.0);
+                if (!(gap > 0) || !(gap * std::numbers::pi / 180 * r <= meetingReach))
+                    continue;
+            }
+            found->push_back({circle.CenterX, circle.CenterY, r, std::atan2(circle.CenterY, circle.CenterX),
+                              std::hypot(circle.CenterX, circle.CenterY)});
+        }
+        return std::shared_ptr<const std::vector<PinholeCircle>>(std::move(found));
+    };
+    if (pinholes.id == 0)
+        return work();
+    thread_local RecentAnswers<Asked, std::shared_ptr<const std::vector<PinholeCircle>>, 4> kept;
+    return kept.get({pinholes.id, std::bit_cast<std::uint64_t>(meetingReach)}, work);
+}
+
+// The slots of a set of `number` slots on `teeth` teeth as SlotSidesSurelyCross turns them: the
+// cosine and sine of each slot's turn from the first (its tooth position's pitches), and the slot
+// at each tooth, or -1. Kept by the two counts they are worked out from.
+struct SlotTurns {
+    std::vector<std::pair<double, double>> turn;
+    std::vector<int> slotAt;
+};
+std::shared_ptr<const SlotTurns> SlotTurnsOf(int number, int teeth) {
+    thread_local RecentAnswers<std::pair<int, int>, std::shared_ptr<const SlotTurns>, 2> kept;
+    return kept.get({number, teeth}, [&] {
+        auto turns = std::make_shared<SlotTurns>();
+        turns->slotAt.assign(static_cast<std::size_t>(teeth), -1);
+        const std::vector<int> positions = SlotToothPositions(number, teeth);
+        for (std::size_t k = 0; k < positions.size(); ++k) {
+            const double t = 2 * std::numbers::pi * positions[k] / teeth;
+            turns->turn.emplace_back(std::cos(t), std::sin(t));
+            if (positions[k] >= 0 && positions[k] < teeth)
+                turns->slotAt[static_cast<std::size_t>(positions[k])] = static_cast<int>(k);
+        }
+        return std::shared_ptr<const SlotTurns>(std::move(turns));
+    });
+}
+
+} // namespace
+
+bool SlotSidesSurelyCross(const SawData& saw, const SlotSet& set, const EntityList& first, const HolePart& part) {
     // Every slot of a Simple or Outside set of no more slots than teeth is placed by turning the
     // set's slot zero to its tooth position from the start angle (SlotToothPositions), the turn
     // rounded to the decimals of a degree and the points after it (the sides' inner ends joined
@@ -543,38 +618,62 @@ bool SlotSidesSurelyCross(const SawData& saw, const SlotSet& set, const EntityLi
     // whole: its count is within the teeth, every turn of a finite slot zero finite.
     const int teeth = saw.NumTeeth;
     if (teeth < 1 || (set.Style != SimpleSlot && set.Style != OutsideSlot) || set.Number < 1 ||
-        set.Number > teeth || EntityCount(first) < 2 || !std::isfinite(reach))
+        set.Number > teeth || EntityCount(first) < 2)
+        return false;
+    const DrawEntity* sides[2] = {&first[0], &first[1]};
+    for (const DrawEntity* e : sides)
+        if (KindOf(*e) != EntityKind::Line || !outline::Finite(*e, EntityKind::Line))
+            return false;
+    // How near the centre and how far from it the sides come (a line comes nearest at its foot,
+    // farthest at an end): every point of every slot's sides lies within the reach, but for the
+    // drift, and a circle that comes no nearer the band than the doubt holds no point of a side.
+    double nearest = std::numeric_limits<double>::infinity(), farthest = 0;
+    for (const DrawEntity* e : sides) {
+        const PlanePoint foot = NearestToCentre(*e);
+        nearest = std::min(nearest, std::hypot(foot.X, foot.Y));
+        farthest = std::max({farthest, std::hypot(e->X1, e->Y1), std::hypot(e->X4, e->Y4)});
+    }
+    const double reach = farthest * (1 + 1e-12);
+    // The doubt: twice the drift, and the doubles' own rounding of the exact turns and distances
+    // (a few units in the last place of the reach's square) many times over.
+    const double doubt = 2 * SlotTurnDrift(reach) + 1e-9 * std::max(1.0, reach);
+    const double meetingReach = MeetingReach(OutlineTolerance());
+    // Each side is measured only where every slot's is long enough to be taken as a piece (no
+    // longer than the meeting reach, a piece is passed over), however the slot is rounded.
+    for (const DrawEntity* e : sides)
+        if (!(std::hypot(e->X4 - e->X1, e->Y4 - e->Y1) > meetingReach + 2 * doubt))
+            return false;
+    if (part.inner > farthest + doubt || part.outer < nearest - doubt)
         return false;
     const PartPieces& pinholes = part.drawn();
     if (!pinholes.circles)
         return false;
-    // The doubt: twice the drift, and the doubles' own rounding of the exact turns and distances
-    // (a few units in the last place of the reach's square) many times over.
-    const double doubt = 2 * SlotTurnDrift(reach) + 1e-9 * std::max(1.0, reach);
     const double bandReach = BandReach();
-    const double meetingReach = MeetingReach(OutlineTolerance());
-    // Each side is measured only where every slot's is long enough to be taken as a piece (no
-    // longer than the meeting reach, a piece is passed over), however the slot is rounded.
-    const DrawEntity* sides[2] = {&first[0], &first[1]};
-    for (const DrawEntity* e : sides)
-        if (KindOf(*e) != EntityKind::Line || !outline::Finite(*e, EntityKind::Line) ||
-            !(std::hypot(e->X4 - e->X1, e->Y4 - e->Y1) > meetingReach + 2 * doubt))
-            return false;
-    // The turn of each slot from the first, as its cosine and sine: the same for every value a
-    // search tries, kept by the count of slots and of teeth they are worked out from.
-    struct Turn {
-        double c, s;
-    };
-    thread_local RecentAnswers<std::pair<int, int>, std::shared_ptr<const std::vector<Turn>>, 2> kept;
-    const std::shared_ptr<const std::vector<Turn>> keptTurns = kept.get({set.Number, teeth}, [&] {
-        auto turns = std::make_shared<std::vector<Turn>>();
-        for (const int at : SlotToothPositions(set.Number, teeth)) {
-            const double t = 2 * std::numbers::pi * at / teeth;
-            turns->push_back({std::cos(t), std::sin(t)});
+    const std::shared_ptr<const SlotTurns> turns = SlotTurnsOf(set.Number, teeth);
+    // Whether a side of slot k surely crosses circle c.
+    const auto crosses = [&](const PinholeCircle& c, int k) {
+        const auto [cosine, sine] = turns->turn[static_cast<std::size_t>(k)];
+        // The circle's centre turned back by the slot's turn: the first slot's sides measured
+        // against it stand as slot k's against the circle, but for the doubt.
+        const double x = cosine * c.x + sine * c.y;
+        const double y = cosine * c.y - sine * c.x;
+        for (const DrawEntity* e : sides) {
+            const double ax = e->X1 - x, ay = e->Y1 - y, bx = e->X4 - x, by = e->Y4 - y;
+            const double dx = bx - ax, dy = by - ay;
+            const double len2 = dx * dx + dy * dy;
+            const double u = len2 > 0 ? std::clamp(-(ax * dx + ay * dy) / len2, 0.0, 1.0) : 0.0;
+            const double nx = ax + u * dx, ny = ay + u * dy;
+            const double in = c.r - doubt, out = c.r + doubt;
+            // A point of the side lies inside the circle, an end outside it, both by the doubt:
+            // slot k's side, each point within the doubt of these, passes into the circle and
+            // out of it. The row of the whole set hands the circle that side (the angles and
+            // the box a piece is indexed by hold every point of it), and a line that runs into
+            // a circle from outside it crosses it: the outline check finds where.
+            if (nx * nx + ny * ny < in * in && std::max(ax * ax + ay * ay, bx * bx + by * by) > out * out)
+                return true;
         }
-        return std::shared_ptr<const std::vector<Turn>>(std::move(turns));
-    });
-    const std::vector<Turn>& turns = *keptTurns;
+        return false;
+    };
     // The box the first slot's sides lie in, grown by the doubt: a circle turned back to the first
     // slot whose box stays clear of it is clear of both sides.
     double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
@@ -582,53 +681,22 @@ bool SlotSidesSurelyCross(const SawData& saw, const SlotSet& set, const EntityLi
         minX = std::min({minX, e->X1, e->X4}), maxX = std::max({maxX, e->X1, e->X4});
         minY = std::min({minY, e->Y1, e->Y4}), maxY = std::max({maxY, e->Y1, e->Y4});
     }
-    const EntityList& circles = *pinholes.circles;
-    const int n = EntityCount(circles);
-    for (int i = 0; i < n; ++i) {
-        const DrawEntity& circle = circles[static_cast<std::size_t>(i)];
-        const EntityKind kind = KindOf(circle);
-        if ((kind != EntityKind::Circle && kind != EntityKind::Arc) || !outline::Finite(circle, kind))
-            continue;
-        // (A circle of no more than the meeting reach is passed over by the outline check.)
-        const double r = circle.Radius;
-        if (!(r > doubt) || !(r > 2 * meetingReach))
-            continue;
-        // A pinhole is drawn as an arc all but closed: the outline check takes an arc a tolerance
-        // longer at each end (as far round as the tolerance over the radius), which covers the gap
-        // twice over where it is at most that, so a side crossing the circle there meets it too.
-        if (kind == EntityKind::Arc) {
-            const double gap = 360 - std::fmod(circle.EndAngle - circle.StartAngle + 720, 360.0);
-            if (!(gap > 0) || !(gap * std::numbers::pi / 180 * r <= meetingReach))
-                continue;
-        }
+    const int turned = static_cast<int>(turns->turn.size());
+    for (const PinholeCircle& c : *PinholeCirclesOf(pinholes, meetingReach)) {
         // The point where a side crosses the circle lies within the part's band and the set's, so
         // that neither FirstPartMet nor PartsMeet passes the part over by their bands.
-        const double centre = std::hypot(circle.CenterX, circle.CenterY);
-        if (!(part.inner <= centre - r + bandReach - doubt && centre + r <= part.outer + bandReach - doubt))
+        if (!(c.r > doubt) || c.centre - c.r > farthest + doubt || c.centre + c.r < nearest - doubt ||
+            !(part.inner <= c.centre - c.r + bandReach - doubt && c.centre + c.r <= part.outer + bandReach - doubt))
             continue;
-        for (const Turn& t : turns) {
-            // The circle's centre turned back by the slot's turn: the first slot's sides measured
-            // against it stand as slot k's against the circle, but for the doubt.
-            const double x = t.c * circle.CenterX + t.s * circle.CenterY;
-            const double y = t.c * circle.CenterY - t.s * circle.CenterX;
-            if (x + r < minX - doubt || x - r > maxX + doubt || y + r < minY - doubt || y - r > maxY + doubt)
+        for (int k = 0; k < turned; ++k) {
+            const auto [cosine, sine] = turns->turn[static_cast<std::size_t>(k)];
+            const double x = cosine * c.x + sine * c.y;
+            const double y = cosine * c.y - sine * c.x;
+            if (x + c.r < minX - doubt || x - c.r > maxX + doubt || y + c.r < minY - doubt ||
+                y - c.r > maxY + doubt)
                 continue;
-            for (const DrawEntity* e : sides) {
-                const double ax = e->X1 - x, ay = e->Y1 - y, bx = e->X4 - x, by = e->Y4 - y;
-                const double dx = bx - ax, dy = by - ay;
-                const double len2 = dx * dx + dy * dy;
-                const double u = len2 > 0 ? std::clamp(-(ax * dx + ay * dy) / len2, 0.0, 1.0) : 0.0;
-                const double nx = ax + u * dx, ny = ay + u * dy;
-                const double in = r - doubt, out = r + doubt;
-                // A point of the side lies inside the circle, an end outside it, both by the doubt:
-                // slot k's side, each point within the doubt of these, passes into the circle and
-                // out of it. The row of the whole set hands the circle that side (the angles and
-                // the box a piece is indexed by hold every point of it), and a line that runs into
-                // a circle from outside it crosses it: the outline check finds where.
-                if (nx * nx + ny * ny < in * in &&
-                    std::max(ax * ax + ay * ay, bx * bx + by * by) > out * out)
-                    return true;
-            }
+            if (crosses(c, k))
+                return true;
         }
     }
     return false;

@@ -205,11 +205,8 @@ bool SlotSetClearOf(const SawData& saw, const SlotSet& set, const std::vector<Ho
         // measured: the whole set meets the pinhole, and the pinhole lies in the band every slot
         // lies in, so each way below refuses it too. (A search of the start angle built the whole
         // set at every value it tried.)
-        PartBand band;
-        BandOf(*firstGround, band.inner, band.outer);
         for (const HolePart& o : obstacles)
-            if (!BandsApart(o.band(), band, BandReach() + SlotTurnDrift(band.outer)) &&
-                SlotSidesSurelyCross(saw, set, *firstGround, band.outer, o))
+            if (SlotSidesSurelyCross(saw, set, *firstGround, o))
                 return false;
     }
     const PartPiecesPtr one =
@@ -237,22 +234,31 @@ bool SlotSetClearOf(const SawData& saw, const SlotSet& set, const std::vector<Ho
     }
     const double drift = SlotTurnDrift(one->outer);
     const double reach = BandReach() + drift;
+    // The parts left to the whole set: copied apart only once one is passed over.
     std::vector<HolePart> rest;
-    for (const HolePart& o : obstacles) {
-        if (BandsApart(o.band(), one->band(), reach))
-            continue;
-        if (o.slotSet)
+    bool all = true;
+    for (std::size_t k = 0; k < obstacles.size(); ++k) {
+        const HolePart& o = obstacles[k];
+        bool passed = BandsApart(o.band(), one->band(), reach);
+        if (!passed && o.slotSet)
             switch (SlotSetsMeetByTurns(saw, set, *o.slotSet, o.drawn())) {
             case TurnedPairs::Meet:
                 return false;
             case TurnedPairs::Clear:
-                continue;
+                passed = true;
+                break;
             case TurnedPairs::Unsure:
                 break;
             }
-        rest.push_back(o);
+        if (passed && all) {
+            rest.assign(obstacles.begin(), obstacles.begin() + static_cast<std::ptrdiff_t>(k));
+            all = false;
+        } else if (!passed && !all) {
+            rest.push_back(o);
+        }
     }
-    return rest.empty() || FirstPartMet(*PiecesAgainst(saw, set, rest), rest) < 0;
+    const std::vector<HolePart>& asked = all ? obstacles : rest;
+    return asked.empty() || FirstPartMet(*PiecesAgainst(saw, set, asked), asked) < 0;
 }
 
 namespace {

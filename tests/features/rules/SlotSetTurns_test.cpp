@@ -572,8 +572,6 @@ TEST_F(SlotSetsByTurns, AreRefusedByASideCrossingAPinholeOnlyAsTheWholeSetIs) {
         const EntityList ground = SlotSetGround(saw, set);
         const int per = EntityCount(ground) / set.Number;
         const std::shared_ptr<const EntityList> first = FirstSlotGround(saw, set);
-        double inner = 0, reach = 0;
-        BandOf(*first, inner, reach);
         int toldHere = 0;
         for (const int slot : {0, set.Number / 2, set.Number - 1}) {
             // The pinhole's centre on the normal through the middle of the slot's first piece,
@@ -603,7 +601,7 @@ TEST_F(SlotSetsByTurns, AreRefusedByASideCrossingAPinholeOnlyAsTheWholeSetIs) {
                 const PinholeSet pins{1, 1, c.pinhole, 2 * std::hypot(x, y), angle, {}};
                 const HolePart part = PinholeSetPart(pins, QStringLiteral("pinholes"));
                 const bool meets = FirstPartMet(*whole, {part}) >= 0;
-                const bool crossing = SlotSidesSurelyCross(saw, set, *first, reach, part);
+                const bool crossing = SlotSidesSurelyCross(saw, set, *first, part);
                 if (crossing) {
                     EXPECT_TRUE(meets) << "slot " << slot << ", off by " << off;
                 }
@@ -649,12 +647,10 @@ TEST_F(SlotSetsByTurns, AreRefusedByASideCrossingAPinholeOnlyAsTheWholeSetIs) {
         SlotSet set = saw.SlotSet[0];
         set.StartAngle += 360.0 / saw.NumTeeth * step / 1000;
         const std::shared_ptr<const EntityList> first = FirstSlotGround(saw, set);
-        double inner = 0, reach = 0;
-        BandOf(*first, inner, reach);
         const int met = FirstPartMet(*SlotSetPiecesNow(saw, set), parts);
         bool crossing = false;
         for (std::size_t k = 0; k < parts.size(); ++k)
-            if (SlotSidesSurelyCross(saw, set, *first, reach, parts[k])) {
+            if (SlotSidesSurelyCross(saw, set, *first, parts[k])) {
                 crossing = true;
                 EXPECT_GE(met, 0) << "start " << set.StartAngle << ", pinholes " << k;
             }
