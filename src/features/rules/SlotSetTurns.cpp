@@ -543,7 +543,8 @@ struct PinholeCircle {
 // whole circles at the meeting reach `meetingReach`: circles, and arcs all but closed whose gap the
 // check covers. Kept for the last few pieces asked by their id and the reach: a search asks the
 // same pinholes at every value it tries.
-std::shared_ptr<const std::vector<PinholeCircle>> PinholeCirclesOf(const PartPieces& pinholes, double meetingReach) {
+std::shared_ptr<const std::vector<PinholeCircle>> PinholeCirclesOf(const PartPieces& pinholes,
+                                                                   double meetingReach) {
     struct Asked {
         std::uint64_t id = 0;
         std::uint64_t reach = 0;
@@ -607,7 +608,8 @@ std::shared_ptr<const SlotTurns> SlotTurnsOf(int number, int teeth) {
 
 } // namespace
 
-bool SlotSidesSurelyCross(const SawData& saw, const SlotSet& set, const EntityList& first, const HolePart& part) {
+bool SlotSidesSurelyCross(const SawData& saw, const SlotSet& set, const EntityList& first,
+                          const std::vector<HolePart>& parts) {
     // Every slot of a Simple or Outside set of no more slots than teeth is placed by turning the
     // set's slot zero to its tooth position from the start angle (SlotToothPositions), the turn
     // rounded to the decimals of a degree and the points after it (the sides' inner ends joined
@@ -643,11 +645,6 @@ bool SlotSidesSurelyCross(const SawData& saw, const SlotSet& set, const EntityLi
     for (const DrawEntity* e : sides)
         if (!(std::hypot(e->X4 - e->X1, e->Y4 - e->Y1) > meetingReach + 2 * doubt))
             return false;
-    if (part.inner > farthest + doubt || part.outer < nearest - doubt)
-        return false;
-    const PartPieces& pinholes = part.drawn();
-    if (!pinholes.circles)
-        return false;
     const double bandReach = BandReach();
     const std::shared_ptr<const SlotTurns> turns = SlotTurnsOf(set.Number, teeth);
     // Whether a side of slot k surely crosses circle c.
@@ -674,29 +671,47 @@ bool SlotSidesSurelyCross(const SawData& saw, const SlotSet& set, const EntityLi
         }
         return false;
     };
-    // The box the first slot's sides lie in, grown by the doubt: a circle turned back to the first
-    // slot whose box stays clear of it is clear of both sides.
+    // The circle round the middle of the sides' box through the farthest end holds both sides; turned
+    // to each slot, a circle farther from it than the two radii and the doubt is clear of slot k's.
     double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
     for (const DrawEntity* e : sides) {
         minX = std::min({minX, e->X1, e->X4}), maxX = std::max({maxX, e->X1, e->X4});
         minY = std::min({minY, e->Y1, e->Y4}), maxY = std::max({maxY, e->Y1, e->Y4});
     }
+    const double midX = (minX + maxX) / 2, midY = (minY + maxY) / 2;
+    double around = 0;
+    for (const DrawEntity* e : sides)
+        around = std::max({around, std::hypot(e->X1 - midX, e->Y1 - midY),
+                           std::hypot(e->X4 - midX, e->Y4 - midY)});
     const int turned = static_cast<int>(turns->turn.size());
-    for (const PinholeCircle& c : *PinholeCirclesOf(pinholes, meetingReach)) {
-        // The point where a side crosses the circle lies within the part's band and the set's, so
-        // that neither FirstPartMet nor PartsMeet passes the part over by their bands.
-        if (!(c.r > doubt) || c.centre - c.r > farthest + doubt || c.centre + c.r < nearest - doubt ||
-            !(part.inner <= c.centre - c.r + bandReach - doubt && c.centre + c.r <= part.outer + bandReach - doubt))
+    thread_local std::vector<PlanePoint> mids;
+    mids.resize(static_cast<std::size_t>(turned));
+    for (int k = 0; k < turned; ++k) {
+        const auto [cosine, sine] = turns->turn[static_cast<std::size_t>(k)];
+        mids[static_cast<std::size_t>(k)] = {cosine * midX - sine * midY, sine * midX + cosine * midY};
+    }
+    for (const HolePart& part : parts) {
+        if (part.inner > farthest + doubt || part.outer < nearest - doubt)
             continue;
-        for (int k = 0; k < turned; ++k) {
-            const auto [cosine, sine] = turns->turn[static_cast<std::size_t>(k)];
-            const double x = cosine * c.x + sine * c.y;
-            const double y = cosine * c.y - sine * c.x;
-            if (x + c.r < minX - doubt || x - c.r > maxX + doubt || y + c.r < minY - doubt ||
-                y - c.r > maxY + doubt)
+        const PartPieces& pinholes = part.drawn();
+        if (!pinholes.circles)
+            continue;
+        for (const PinholeCircle& c : *PinholeCirclesOf(pinholes, meetingReach)) {
+            // The point where a side crosses the circle lies within the part's band and the set's,
+            // so that neither FirstPartMet nor PartsMeet passes the part over by their bands.
+            if (!(c.r > doubt) || c.centre - c.r > farthest + doubt || c.centre + c.r < nearest - doubt ||
+                !(part.inner <= c.centre - c.r + bandReach - doubt &&
+                  c.centre + c.r <= part.outer + bandReach - doubt))
                 continue;
-            if (crosses(c, k))
-                return true;
+            const double apart = around + c.r + 2 * doubt;
+            for (int k = 0; k < turned; ++k) {
+                const double dx = c.x - mids[static_cast<std::size_t>(k)].X;
+                const double dy = c.y - mids[static_cast<std::size_t>(k)].Y;
+                if (dx * dx + dy * dy > apart * apart)
+                    continue;
+                if (crosses(c, k))
+                    return true;
+            }
         }
     }
     return false;

@@ -205,9 +205,8 @@ bool SlotSetClearOf(const SawData& saw, const SlotSet& set, const std::vector<Ho
         // measured: the whole set meets the pinhole, and the pinhole lies in the band every slot
         // lies in, so each way below refuses it too. (A search of the start angle built the whole
         // set at every value it tried.)
-        for (const HolePart& o : obstacles)
-            if (SlotSidesSurelyCross(saw, set, *firstGround, o))
-                return false;
+        if (SlotSidesSurelyCross(saw, set, *firstGround, obstacles))
+            return false;
     }
     const PartPiecesPtr one =
         firstGround ? PiecesOfList(*firstGround) : SlotSetPiecesOpenedLater(saw, first, openedLater);

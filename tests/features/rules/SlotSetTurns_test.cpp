@@ -601,7 +601,7 @@ TEST_F(SlotSetsByTurns, AreRefusedByASideCrossingAPinholeOnlyAsTheWholeSetIs) {
                 const PinholeSet pins{1, 1, c.pinhole, 2 * std::hypot(x, y), angle, {}};
                 const HolePart part = PinholeSetPart(pins, QStringLiteral("pinholes"));
                 const bool meets = FirstPartMet(*whole, {part}) >= 0;
-                const bool crossing = SlotSidesSurelyCross(saw, set, *first, part);
+                const bool crossing = SlotSidesSurelyCross(saw, set, *first, {part});
                 if (crossing) {
                     EXPECT_TRUE(meets) << "slot " << slot << ", off by " << off;
                 }
@@ -648,12 +648,10 @@ TEST_F(SlotSetsByTurns, AreRefusedByASideCrossingAPinholeOnlyAsTheWholeSetIs) {
         set.StartAngle += 360.0 / saw.NumTeeth * step / 1000;
         const std::shared_ptr<const EntityList> first = FirstSlotGround(saw, set);
         const int met = FirstPartMet(*SlotSetPiecesNow(saw, set), parts);
-        bool crossing = false;
-        for (std::size_t k = 0; k < parts.size(); ++k)
-            if (SlotSidesSurelyCross(saw, set, *first, parts[k])) {
-                crossing = true;
-                EXPECT_GE(met, 0) << "start " << set.StartAngle << ", pinholes " << k;
-            }
+        const bool crossing = SlotSidesSurelyCross(saw, set, *first, parts);
+        if (crossing) {
+            EXPECT_GE(met, 0) << "start " << set.StartAngle;
+        }
         crossed += crossing;
     }
     EXPECT_GT(crossed, 0);
