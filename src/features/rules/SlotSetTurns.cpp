@@ -336,7 +336,14 @@ std::vector<int> DistancesWithin(int teeth, double apart, double within, const T
 } // namespace
 
 double SlotTurnDrift(double reach) {
-    const double unit = std::pow(10.0, -std::clamp(GeometryDecimalPlaces(), 0, 15));
+    // (A limit search asks it at every value it tries: the power of ten is read from a table.)
+    static const std::array<double, 16> kUnits = [] {
+        std::array<double, 16> units{};
+        for (std::size_t p = 0; p < units.size(); ++p)
+            units[p] = std::pow(10.0, -static_cast<int>(p));
+        return units;
+    }();
+    const double unit = kUnits[static_cast<std::size_t>(std::clamp(GeometryDecimalPlaces(), 0, 15))];
     return 1.25 * (std::numbers::sqrt2 * unit + std::fabs(reach) * std::numbers::pi / 180 * unit);
 }
 
@@ -629,13 +636,16 @@ bool SlotSidesSurelyCross(const SawData& saw, const SlotSet& set, const EntityLi
     // How near the centre and how far from it the sides come (a line comes nearest at its foot,
     // farthest at an end): every point of every slot's sides lies within the reach, but for the
     // drift, and a circle that comes no nearer the band than the doubt holds no point of a side.
+    // (Squares summed plainly lie within a few roundings of the true squares: the reach and the
+    // doubt below spare a millionth of a millionth and more.)
     double nearest = std::numeric_limits<double>::infinity(), farthest = 0;
     for (const DrawEntity* e : sides) {
         const PlanePoint foot = NearestToCentre(*e);
-        nearest = std::min(nearest, std::hypot(foot.X, foot.Y));
-        farthest = std::max({farthest, std::hypot(e->X1, e->Y1), std::hypot(e->X4, e->Y4)});
+        nearest = std::min(nearest, foot.X * foot.X + foot.Y * foot.Y);
+        farthest = std::max({farthest, e->X1 * e->X1 + e->Y1 * e->Y1, e->X4 * e->X4 + e->Y4 * e->Y4});
     }
-    const double reach = farthest * (1 + 1e-12);
+    nearest = std::sqrt(nearest) * (1 - 1e-12), farthest = std::sqrt(farthest) * (1 + 1e-12);
+    const double reach = farthest;
     // The doubt: twice the drift, and the doubles' own rounding of the exact turns and distances
     // (a few units in the last place of the reach's square) many times over.
     const double doubt = 2 * SlotTurnDrift(reach) + 1e-9 * std::max(1.0, reach);
@@ -643,7 +653,8 @@ bool SlotSidesSurelyCross(const SawData& saw, const SlotSet& set, const EntityLi
     // Each side is measured only where every slot's is long enough to be taken as a piece (no
     // longer than the meeting reach, a piece is passed over), however the slot is rounded.
     for (const DrawEntity* e : sides)
-        if (!(std::hypot(e->X4 - e->X1, e->Y4 - e->Y1) > meetingReach + 2 * doubt))
+        if (!(std::sqrt((e->X4 - e->X1) * (e->X4 - e->X1) + (e->Y4 - e->Y1) * (e->Y4 - e->Y1)) >
+              meetingReach + 2 * doubt))
             return false;
     const double bandReach = BandReach();
     const std::shared_ptr<const SlotTurns> turns = SlotTurnsOf(set.Number, teeth);
@@ -681,8 +692,9 @@ bool SlotSidesSurelyCross(const SawData& saw, const SlotSet& set, const EntityLi
     const double midX = (minX + maxX) / 2, midY = (minY + maxY) / 2;
     double around = 0;
     for (const DrawEntity* e : sides)
-        around = std::max({around, std::hypot(e->X1 - midX, e->Y1 - midY),
-                           std::hypot(e->X4 - midX, e->Y4 - midY)});
+        for (const PlanePoint end : {PlanePoint{e->X1, e->Y1}, PlanePoint{e->X4, e->Y4}})
+            around = std::max(around, (end.X - midX) * (end.X - midX) + (end.Y - midY) * (end.Y - midY));
+    around = std::sqrt(around) * (1 + 1e-12);
     const int turned = static_cast<int>(turns->turn.size());
     thread_local std::vector<PlanePoint> mids;
     mids.resize(static_cast<std::size_t>(turned));
