@@ -2,8 +2,9 @@
 // answer is the two whole sets' (PartsMeet), for every pair of styles, counts that do not divide
 // each other or the teeth, and at every value a search halves down to where the sets just touch;
 // a set tried among the parts in its way is refused as the whole set built is, a set told clear of
-// them by its first slot's band is clear as the whole set is, and the limits named are those the
-// whole sets named.
+// them by its first slot's band is clear as the whole set is, a set told to meet pinholes by a side
+// of its slots meets them as the whole set does, and the limits named are those the whole sets
+// named.
 #include "features/rules/SlotSetTurns.h"
 
 #include "document/Settings.h"
