@@ -802,8 +802,12 @@ PartPiecesPtr PinholeSetPieces(const PinholeSet& set) {
     thread_local RecentAnswers<PinholeSetDrawnFrom, PartPiecesPtr, 16> kept;
     PinholeSet alone = set;
     alone.Sets = 1;
-    return kept.get({alone, PartSettingsNow()},
-                    [&] { return Kept(NewPieces(PinholeSetOutline(set), {})); });
+    return kept.get({alone, PartSettingsNow()}, [&] {
+        auto circles = std::make_shared<const EntityList>(PinholeSetOutline(set));
+        std::shared_ptr<PartPieces> pieces = NewPieces(*circles, {});
+        pieces->circles = std::move(circles);
+        return Kept(std::move(pieces));
+    });
 }
 
 bool PartsMeet(const PartPieces& a, const PartPieces& b) {

@@ -253,6 +253,9 @@ struct PartPieces {
     // The bore's: how near the centre its outline comes, as the outline check finds it
     // (OutlineNearest: an arc by the stretch it sweeps); infinite for any other part.
     double nearest = std::numeric_limits<double>::infinity();
+    // A pinhole set's: its circles as drawn (PinholeSetOutline), the list its row was built from;
+    // null for any other part.
+    std::shared_ptr<const EntityList> circles;
 
     PartBand band() const { return {inner, outer}; }
 };

@@ -334,7 +334,14 @@ std::vector<int> DistancesWithin(int teeth, double apart, double within, const T
 } // namespace
 
 double SlotTurnDrift(double reach) {
-    const double unit = std::pow(10.0, -std::clamp(GeometryDecimalPlaces(), 0, 15));
+    // (A limit search asks it at every value it tries: the power of ten is read from a table.)
+    static const std::array<double, 16> kUnits = [] {
+        std::array<double, 16> units{};
+        for (std::size_t p = 0; p < units.size(); ++p)
+            units[p] = std::pow(10.0, -static_cast<int>(p));
+        return units;
+    }();
+    const double unit = kUnits[static_cast<std::size_t>(std::clamp(GeometryDecimalPlaces(), 0, 15))];
     return 1.25 * (std::numbers::sqrt2 * unit + std::fabs(reach) * std::numbers::pi / 180 * unit);
 }
 
@@ -527,6 +534,197 @@ TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const Sl
     if (!otherPieces.opened.Cuts.empty() && buildA.openingsMeet(otherPieces.opened))
         return TurnedPairs::Meet;
     return TurnedPairs::Clear;
+}
+
+namespace {
+
+// A pinhole as SlotSidesSurelyCross measures it: its centre, radius and direction from the blade's
+// centre, and how far from the centre the centre lies.
+struct PinholeCircle {
+    double x = 0, y = 0, r = 0, angle = 0, centre = 0;
+};
+
+// The circles of a pinhole set's pieces (PartPieces::circles) that the outline check takes as
+// whole circles at the meeting reach `meetingReach`: circles, and arcs all but closed whose gap the
+// check covers. Kept for the last few pieces asked by their id and the reach: a search asks the
+// same pinholes at every value it tries.
+std::shared_ptr<const std::vector<PinholeCircle>> PinholeCirclesOf(const PartPieces& pinholes,
+                                                                   double meetingReach) {
+    struct Asked {
+        std::uint64_t id = 0;
+        std::uint64_t reach = 0;
+        bool operator==(const Asked&) const = default;
+    };
+    const auto work = [&] {
+        auto found = std::make_shared<std::vector<PinholeCircle>>();
+        const EntityList& circles = *pinholes.circles;
+        const int n = EntityCount(circles);
+        for (int i = 0; i < n; ++i) {
+            const DrawEntity& circle = circles[static_cast<std::size_t>(i)];
+            const EntityKind kind = KindOf(circle);
+            if ((kind != EntityKind::Circle && kind != EntityKind::Arc) || !outline::Finite(circle, kind))
+                continue;
+            // (A circle of no more than the meeting reach is passed over by the outline check.)
+            const double r = circle.Radius;
+            if (!(r > 2 * meetingReach))
+                continue;
+            // A pinhole is drawn as an arc all but closed: the outline check takes an arc a
+            // tolerance longer at each end (as far round as the tolerance over the radius), which
+            // covers the gap twice over where it is at most that, so a side crossing the circle
+            // there meets it too.
+            if (kind == EntityKind::Arc) {
+                const double gap = 360 - std::fmod(circle.EndAngle - circle.StartAngle + 720, 360.0);
+                if (!(gap > 0) || !(gap * std::numbers::pi / 180 * r <= meetingReach))
+                    continue;
+            }
+            found->push_back({circle.CenterX, circle.CenterY, r, std::atan2(circle.CenterY, circle.CenterX),
+                              std::hypot(circle.CenterX, circle.CenterY)});
+        }
+        return std::shared_ptr<const std::vector<PinholeCircle>>(std::move(found));
+    };
+    if (pinholes.id == 0)
+        return work();
+    thread_local RecentAnswers<Asked, std::shared_ptr<const std::vector<PinholeCircle>>, 4> kept;
+    return kept.get({pinholes.id, std::bit_cast<std::uint64_t>(meetingReach)}, work);
+}
+
+// The slots of a set of `number` slots on `teeth` teeth as SlotSidesSurelyCross turns them: the
+// cosine and sine of each slot's turn from the first (its tooth position's pitches), and the slot
+// at each tooth, or -1. Kept by the two counts they are worked out from.
+struct SlotTurns {
+    std::vector<std::pair<double, double>> turn;
+    std::vector<int> slotAt;
+};
+std::shared_ptr<const SlotTurns> SlotTurnsOf(int number, int teeth) {
+    thread_local RecentAnswers<std::pair<int, int>, std::shared_ptr<const SlotTurns>, 2> kept;
+    return kept.get({number, teeth}, [&] {
+        auto turns = std::make_shared<SlotTurns>();
+        turns->slotAt.assign(static_cast<std::size_t>(teeth), -1);
+        const std::vector<int> positions = SlotToothPositions(number, teeth);
+        for (std::size_t k = 0; k < positions.size(); ++k) {
+            const double t = 2 * std::numbers::pi * positions[k] / teeth;
+            turns->turn.emplace_back(std::cos(t), std::sin(t));
+            if (positions[k] >= 0 && positions[k] < teeth)
+                turns->slotAt[static_cast<std::size_t>(positions[k])] = static_cast<int>(k);
+        }
+        return std::shared_ptr<const SlotTurns>(std::move(turns));
+    });
+}
+
+} // namespace
+
+bool SlotSidesSurelyCross(const SawData& saw, const SlotSet& set, const EntityList& first,
+                          const std::vector<HolePart>& parts) {
+    // Every slot of a Simple or Outside set of no more slots than teeth is placed by turning the
+    // set's slot zero to its tooth position from the start angle (SlotToothPositions), the turn
+    // rounded to the decimals of a degree and the points after it (the sides' inner ends joined
+    // to the hole as rounded): each point lies within SlotTurnDrift(reach) of slot zero turned
+    // exactly, the first slot's as well, so slot k's within twice that of the first slot turned
+    // exactly by its position's pitches. The first slot alone is the set's first: slot zero does
+    // not hang on the count, nor does the first turn. Such a set of a first slot built is built
+    // whole: its count is within the teeth, every turn of a finite slot zero finite.
+    const int teeth = saw.NumTeeth;
+    if (teeth < 1 || (set.Style != SimpleSlot && set.Style != OutsideSlot) || set.Number < 1 ||
+        set.Number > teeth || EntityCount(first) < 2)
+        return false;
+    const DrawEntity* sides[2] = {&first[0], &first[1]};
+    for (const DrawEntity* e : sides)
+        if (KindOf(*e) != EntityKind::Line || !outline::Finite(*e, EntityKind::Line))
+            return false;
+    // How near the centre and how far from it the sides come (a line comes nearest at its foot,
+    // farthest at an end): every point of every slot's sides lies within the reach, but for the
+    // drift, and a circle that comes no nearer the band than the doubt holds no point of a side.
+    // (Squares summed plainly lie within a few roundings of the true squares: the reach and the
+    // doubt below spare a millionth of a millionth and more.)
+    double nearest = std::numeric_limits<double>::infinity(), farthest = 0;
+    for (const DrawEntity* e : sides) {
+        const PlanePoint foot = NearestToCentre(*e);
+        nearest = std::min(nearest, foot.X * foot.X + foot.Y * foot.Y);
+        farthest = std::max({farthest, e->X1 * e->X1 + e->Y1 * e->Y1, e->X4 * e->X4 + e->Y4 * e->Y4});
+    }
+    nearest = std::sqrt(nearest) * (1 - 1e-12), farthest = std::sqrt(farthest) * (1 + 1e-12);
+    const double reach = farthest;
+    // The doubt: twice the drift, and the doubles' own rounding of the exact turns and distances
+    // (a few units in the last place of the reach's square) many times over.
+    const double doubt = 2 * SlotTurnDrift(reach) + 1e-9 * std::max(1.0, reach);
+    const double meetingReach = MeetingReach(OutlineTolerance());
+    // Each side is measured only where every slot's is long enough to be taken as a piece (no
+    // longer than the meeting reach, a piece is passed over), however the slot is rounded.
+    for (const DrawEntity* e : sides)
+        if (!(std::sqrt((e->X4 - e->X1) * (e->X4 - e->X1) + (e->Y4 - e->Y1) * (e->Y4 - e->Y1)) >
+              meetingReach + 2 * doubt))
+            return false;
+    const double bandReach = BandReach();
+    const std::shared_ptr<const SlotTurns> turns = SlotTurnsOf(set.Number, teeth);
+    // Whether a side of slot k surely crosses circle c.
+    const auto crosses = [&](const PinholeCircle& c, int k) {
+        const auto [cosine, sine] = turns->turn[static_cast<std::size_t>(k)];
+        // The circle's centre turned back by the slot's turn: the first slot's sides measured
+        // against it stand as slot k's against the circle, but for the doubt.
+        const double x = cosine * c.x + sine * c.y;
+        const double y = cosine * c.y - sine * c.x;
+        for (const DrawEntity* e : sides) {
+            const double ax = e->X1 - x, ay = e->Y1 - y, bx = e->X4 - x, by = e->Y4 - y;
+            const double dx = bx - ax, dy = by - ay;
+            const double len2 = dx * dx + dy * dy;
+            const double u = len2 > 0 ? std::clamp(-(ax * dx + ay * dy) / len2, 0.0, 1.0) : 0.0;
+            const double nx = ax + u * dx, ny = ay + u * dy;
+            const double in = c.r - doubt, out = c.r + doubt;
+            // A point of the side lies inside the circle, an end outside it, both by the doubt:
+            // slot k's side, each point within the doubt of these, passes into the circle and
+            // out of it. The row of the whole set hands the circle that side (the angles and
+            // the box a piece is indexed by hold every point of it), and a line that runs into
+            // a circle from outside it crosses it: the outline check finds where.
+            if (nx * nx + ny * ny < in * in && std::max(ax * ax + ay * ay, bx * bx + by * by) > out * out)
+                return true;
+        }
+        return false;
+    };
+    // The circle round the middle of the sides' box through the farthest end holds both sides; turned
+    // to each slot, a circle farther from it than the two radii and the doubt is clear of slot k's.
+    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+    for (const DrawEntity* e : sides) {
+        minX = std::min({minX, e->X1, e->X4}), maxX = std::max({maxX, e->X1, e->X4});
+        minY = std::min({minY, e->Y1, e->Y4}), maxY = std::max({maxY, e->Y1, e->Y4});
+    }
+    const double midX = (minX + maxX) / 2, midY = (minY + maxY) / 2;
+    double around = 0;
+    for (const DrawEntity* e : sides)
+        for (const PlanePoint end : {PlanePoint{e->X1, e->Y1}, PlanePoint{e->X4, e->Y4}})
+            around = std::max(around, (end.X - midX) * (end.X - midX) + (end.Y - midY) * (end.Y - midY));
+    around = std::sqrt(around) * (1 + 1e-12);
+    const int turned = static_cast<int>(turns->turn.size());
+    thread_local std::vector<PlanePoint> mids;
+    mids.resize(static_cast<std::size_t>(turned));
+    for (int k = 0; k < turned; ++k) {
+        const auto [cosine, sine] = turns->turn[static_cast<std::size_t>(k)];
+        mids[static_cast<std::size_t>(k)] = {cosine * midX - sine * midY, sine * midX + cosine * midY};
+    }
+    for (const HolePart& part : parts) {
+        if (part.inner > farthest + doubt || part.outer < nearest - doubt)
+            continue;
+        const PartPieces& pinholes = part.drawn();
+        if (!pinholes.circles)
+            continue;
+        for (const PinholeCircle& c : *PinholeCirclesOf(pinholes, meetingReach)) {
+            // The point where a side crosses the circle lies within the part's band and the set's,
+            // so that neither FirstPartMet nor PartsMeet passes the part over by their bands.
+            if (!(c.r > doubt) || c.centre - c.r > farthest + doubt || c.centre + c.r < nearest - doubt ||
+                !(part.inner <= c.centre - c.r + bandReach - doubt &&
+                  c.centre + c.r <= part.outer + bandReach - doubt))
+                continue;
+            const double apart = around + c.r + 2 * doubt;
+            for (int k = 0; k < turned; ++k) {
+                const double dx = c.x - mids[static_cast<std::size_t>(k)].X;
+                const double dy = c.y - mids[static_cast<std::size_t>(k)].Y;
+                if (dx * dx + dy * dy > apart * apart)
+                    continue;
+                if (crosses(c, k))
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace vantrel

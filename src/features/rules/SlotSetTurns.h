@@ -23,6 +23,16 @@ enum class TurnedPairs { Clear, Meet, Unsure };
 TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const SlotSet& other,
                                 const PartPieces& otherPieces);
 
+// Whether a side of some slot of `set` on `saw` surely crosses a circle of one of the pinhole sets
+// `parts`, so that the whole set (SlotSetGround) meets that part as FirstPartMet measures it:
+// `first` is the ground of the set's first slot alone (FirstSlotGround). Every slot's sides are the
+// first slot's turned to its tooth, each point rounded by no more than SlotTurnDrift of its reach
+// from the centre: a side that passes into a circle by more than twice that and has an end outside
+// it by as much crosses it in the set as built. False tells nothing (parts that are no pinhole
+// sets, a Quiet or Inside set, more slots than teeth, or a crossing within the doubt).
+bool SlotSidesSurelyCross(const SawData& saw, const SlotSet& set, const EntityList& first,
+                          const std::vector<HolePart>& parts);
+
 // How far the rounding of a slot's points can move a point of it that lies within `reach` of the
 // centre from where the exact turn of its set's first slot puts it: each point rounded to the
 // decimals in x and in y (a negative coordinate by up to a whole unit) and turned through an

@@ -198,8 +198,18 @@ bool SlotSetClearOf(const SawData& saw, const SlotSet& set, const std::vector<Ho
     // teeth it opens are worked out only where a part that opens teeth too is not met by its
     // pieces: a slot that hangs on no gullet opens hundreds of them.
     std::function<TeethOpened()> openedLater;
-    const PartPiecesPtr one = OpenNoTeeth(obstacles) ? PiecesOfList(*FirstSlotGround(saw, set))
-                                                     : SlotSetPiecesOpenedLater(saw, first, openedLater);
+    std::shared_ptr<const EntityList> firstGround;
+    if (OpenNoTeeth(obstacles)) {
+        firstGround = FirstSlotGround(saw, set);
+        // A side of some slot that surely crosses a pinhole refuses the set before a slot is
+        // measured: the whole set meets the pinhole, and the pinhole lies in the band every slot
+        // lies in, so each way below refuses it too. (A search of the start angle built the whole
+        // set at every value it tried.)
+        if (SlotSidesSurelyCross(saw, set, *firstGround, obstacles))
+            return false;
+    }
+    const PartPiecesPtr one =
+        firstGround ? PiecesOfList(*firstGround) : SlotSetPiecesOpenedLater(saw, first, openedLater);
     if (one->row.empty())
         return FirstPartMet(*SlotSetPiecesNow(saw, set), obstacles) < 0;
     // A slot of the set that meets a part is refused without the rest of the set: FirstPartMet of
@@ -223,22 +233,31 @@ bool SlotSetClearOf(const SawData& saw, const SlotSet& set, const std::vector<Ho
     }
     const double drift = SlotTurnDrift(one->outer);
     const double reach = BandReach() + drift;
+    // The parts left to the whole set: copied apart only once one is passed over.
     std::vector<HolePart> rest;
-    for (const HolePart& o : obstacles) {
-        if (BandsApart(o.band(), one->band(), reach))
-            continue;
-        if (o.slotSet)
+    bool all = true;
+    for (std::size_t k = 0; k < obstacles.size(); ++k) {
+        const HolePart& o = obstacles[k];
+        bool passed = BandsApart(o.band(), one->band(), reach);
+        if (!passed && o.slotSet)
             switch (SlotSetsMeetByTurns(saw, set, *o.slotSet, o.drawn())) {
             case TurnedPairs::Meet:
                 return false;
             case TurnedPairs::Clear:
-                continue;
+                passed = true;
+                break;
             case TurnedPairs::Unsure:
                 break;
             }
-        rest.push_back(o);
+        if (passed && all) {
+            rest.assign(obstacles.begin(), obstacles.begin() + static_cast<std::ptrdiff_t>(k));
+            all = false;
+        } else if (!passed && !all) {
+            rest.push_back(o);
+        }
     }
-    return rest.empty() || FirstPartMet(*PiecesAgainst(saw, set, rest), rest) < 0;
+    const std::vector<HolePart>& asked = all ? obstacles : rest;
+    return asked.empty() || FirstPartMet(*PiecesAgainst(saw, set, asked), asked) < 0;
 }
 
 namespace {

@@ -2,8 +2,9 @@
 // answer is the two whole sets' (PartsMeet), for every pair of styles, counts that do not divide
 // each other or the teeth, and at every value a search halves down to where the sets just touch;
 // a set tried among the parts in its way is refused as the whole set built is, a set told clear of
-// them by its first slot's band is clear as the whole set is, and the limits named are those the
-// whole sets named.
+// them by its first slot's band is clear as the whole set is, a set told to meet pinholes by a side
+// of its slots meets them as the whole set does, and the limits named are those the whole sets
+// named.
 #include "features/rules/SlotSetTurns.h"
 
 #include "document/Settings.h"
@@ -15,6 +16,7 @@
 #include "features/rules/SlotSetEntry.h"
 #include "features/rules/SlotSetOwnRules.h"
 #include "features/rules/SlotSetsApart.h"
+#include "geometry/OutlineCheck.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>
@@ -521,6 +523,139 @@ TEST_F(SlotSetsByTurns, AreClearOfPartsByTheFirstSlotsBandOnlyAsTheWholeSetIs) {
         toldClear += clearHere;
     }
     EXPECT_GT(toldClear, 0);
+}
+
+// A side of a slot that surely crosses a pinhole refuses the set as the whole set built and
+// measured refuses it: never where the whole set is clear of the pinhole, at every place a search
+// halves down to where a pinhole moved onto the side of a slot (the first, one half round and the
+// last) just meets it, and at every start angle of a blade's own set among its own pinholes.
+TEST_F(SlotSetsByTurns, AreRefusedByASideCrossingAPinholeOnlyAsTheWholeSetIs) {
+    struct SideCase {
+        const char* name;
+        const char* file;
+        std::int16_t teeth; // 0: the file's
+        SetValues set;
+        double pinhole; // the pinholes' diameter
+        bool variablePitch = false;
+        bool told = true; // whether a side crossing is ever told of the set
+        int places = 0;   // the decimals the slots' points are rounded to; 0: as set
+    };
+    // clang-format off
+    const SideCase cases[] = {
+        {"outside, 17 on 60 teeth", "two-slot-sets-one-gullet.saw", 0,
+         {OutsideSlot, 17, 0.5, 0.25, 20, 1.3}, 0.25},
+        {"outside, 12 on 12 teeth, opening its teeth", "two-slot-sets-one-gullet.saw", 12,
+         {OutsideSlot, 12, 0.5, 0.3, 18, 7}, 0.4},
+        {"simple, 23 on 60 teeth", "two-slot-sets-one-gullet.saw", 0,
+         {SimpleSlot, 23, 0.25, 0.125, 1, 6}, 0.125},
+        {"outside, 17 on 60 teeth of a variable pitch", "two-slot-sets-one-gullet.saw", 0,
+         {OutsideSlot, 17, 0.5, 0.25, 20, 1.3}, 0.25, true},
+        {"outside, 17 on 60 teeth, rounded to four places", "two-slot-sets-one-gullet.saw", 0,
+         {OutsideSlot, 17, 0.5, 0.25, 20, 1.3}, 0.25, false, true, 4},
+        {"outside, 12 on 12 teeth, rounded to three places", "two-slot-sets-one-gullet.saw", 12,
+         {OutsideSlot, 12, 0.5, 0.3, 18, 7}, 0.4, false, true, 3},
+        {"simple, 23 on 60 teeth, pinholes within two places' tolerance", "two-slot-sets-one-gullet.saw", 0,
+         {SimpleSlot, 23, 0.25, 0.125, 1, 6}, 0.125, false, false, 2},
+        {"inside, 7 on 60 teeth", "two-slot-sets-one-gullet.saw", 0,
+         {InsideSlot, 7, 0.5, 0.25, 4, 13}, 0.3, false, false},
+    };
+    // clang-format on
+    int told = 0;
+    for (const SideCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings() = AppSettings{};
+        if (c.places > 0)
+            Settings().DecimalPlaces = static_cast<std::int16_t>(c.places);
+        SawData saw = BareBladeOf(SawOf(c.file), c.teeth, c.variablePitch);
+        const SlotSet set = SetOf(c.set);
+        const PartPiecesPtr whole = SlotSetPiecesNow(saw, set);
+        ASSERT_FALSE(whole->row.empty());
+        const EntityList ground = SlotSetGround(saw, set);
+        const int per = EntityCount(ground) / set.Number;
+        const std::shared_ptr<const EntityList> first = FirstSlotGround(saw, set);
+        int toldHere = 0;
+        for (const int slot : {0, set.Number / 2, set.Number - 1}) {
+            // The pinhole's centre on the normal through the middle of the slot's first piece,
+            // on the side away from the slot's middle, moved in from clear of it to upon it.
+            const DrawEntity& side = ground[static_cast<std::size_t>(slot * per)];
+            double midX = 0, midY = 0;
+            for (int i = 0; i < per; ++i) {
+                const DrawEntity& e = ground[static_cast<std::size_t>(slot * per + i)];
+                const bool line = KindOf(e) == EntityKind::Line;
+                midX += (line ? (e.X1 + e.X4) / 2 : e.CenterX) / per;
+                midY += (line ? (e.Y1 + e.Y4) / 2 : e.CenterY) / per;
+            }
+            const double mx = (side.X1 + side.X4) / 2, my = (side.Y1 + side.Y4) / 2;
+            const double length = std::hypot(side.X4 - side.X1, side.Y4 - side.Y1);
+            double nx = -(side.Y4 - side.Y1) / length, ny = (side.X4 - side.X1) / length;
+            if (nx * (midX - mx) + ny * (midY - my) > 0)
+                nx = -nx, ny = -ny;
+            const double r = c.pinhole / 2;
+            // `turn` (radians) turns the pinhole about the centre: from the slot's side, turned
+            // back past slot 0 by as much as the slot stands from it, it lies where a slot turned
+            // the wrong way would stand.
+            const auto measured = [&](double off, double turn = 0) {
+                const double px = mx + nx * off, py = my + ny * off;
+                const double x = px * std::cos(turn) - py * std::sin(turn);
+                const double y = px * std::sin(turn) + py * std::cos(turn);
+                const double angle = std::atan2(y, x) * 180 / std::numbers::pi;
+                const PinholeSet pins{1, 1, c.pinhole, 2 * std::hypot(x, y), angle, {}};
+                const HolePart part = PinholeSetPart(pins, QStringLiteral("pinholes"));
+                const bool meets = FirstPartMet(*whole, {part}) >= 0;
+                const bool crossing = SlotSidesSurelyCross(saw, set, *first, {part});
+                if (crossing) {
+                    EXPECT_TRUE(meets) << "slot " << slot << ", off by " << off;
+                }
+                toldHere += crossing;
+                return meets;
+            };
+            double clear = r + 0.05 + 3 * OutlineTolerance(), meets = 0;
+            if (measured(clear) || !measured(meets)) {
+                // (A pinhole the outline check passes over meets nothing.)
+                if (c.told)
+                    ADD_FAILURE() << "the pinhole is not moved from clear to meeting slot " << slot;
+                continue;
+            }
+            for (int i = 0; i < 48; ++i) {
+                const double mid = (clear + meets) / 2;
+                (measured(mid) ? meets : clear) = mid;
+            }
+            const DrawEntity& side0 = ground[0];
+            const double m0x = (side0.X1 + side0.X4) / 2, m0y = (side0.Y1 + side0.Y4) / 2;
+            const double from0 = std::atan2(m0x * my - m0y * mx, m0x * mx + m0y * my);
+            for (const double off : {0.0, r / 2, r})
+                measured(off, -2 * from0);
+        }
+        if (c.told) {
+            EXPECT_GT(toldHere, 0);
+        } else {
+            EXPECT_EQ(toldHere, 0);
+        }
+        told += toldHere;
+    }
+    EXPECT_GT(told, 0);
+
+    // A blade's own set among its own pinholes, at start angles a thousandth of a pitch apart.
+    Settings() = AppSettings{};
+    const SawData saw = SawOf("slow-outside-set2-bore-limit-34.7in-12T.saw");
+    std::vector<HolePart> parts;
+    for (const PinholeSet& pins : PinholeSetsToDraw(saw))
+        if (pins.Number > 0)
+            parts.push_back(PinholeSetPart(pins, QStringLiteral("pinholes")));
+    ASSERT_FALSE(parts.empty());
+    int crossed = 0;
+    for (int step = 0; step < 1000; ++step) {
+        SlotSet set = saw.SlotSet[0];
+        set.StartAngle += 360.0 / saw.NumTeeth * step / 1000;
+        const std::shared_ptr<const EntityList> first = FirstSlotGround(saw, set);
+        const int met = FirstPartMet(*SlotSetPiecesNow(saw, set), parts);
+        const bool crossing = SlotSidesSurelyCross(saw, set, *first, parts);
+        if (crossing) {
+            EXPECT_GE(met, 0) << "start " << set.StartAngle;
+        }
+        crossed += crossing;
+    }
+    EXPECT_GT(crossed, 0);
 }
 
 // The teeth a set opens measured against openings that change from tooth to tooth: those of one
