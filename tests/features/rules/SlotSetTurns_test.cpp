@@ -107,6 +107,26 @@ struct PairCase {
     bool variablePitch = false;
 };
 
+// A set on a bare blade, measured against pinholes of one diameter by a shortcut that may only
+// ever tell what the whole set built tells.
+struct PinholeCase {
+    const char* name;
+    const char* file;
+    std::int16_t teeth; // 0: the file's
+    SetValues set;      // none: the file's first set
+    double pinhole;     // the pinholes' diameter
+    bool variablePitch = false;
+    bool told = true; // whether the shortcut ever tells anything of the set
+    int places = 0;   // the decimals the slots' points are rounded to; 0: as set
+};
+
+// The default settings, rounding to `places` decimals where that is not 0.
+void SettingsWithPlaces(int places) {
+    Settings() = AppSettings{};
+    if (places > 0)
+        Settings().DecimalPlaces = static_cast<std::int16_t>(places);
+}
+
 class SlotSetsByTurns : public ::testing::Test {
 protected:
     testing::FakePlatform fakes;
@@ -421,18 +441,8 @@ TEST_F(SlotSetsByTurns, NameTheLimitsTheWholeSetsName) {
 // (or in) the farthest, which rounding may have moved beyond the first slot. Where the band tells
 // nothing (a Quiet set, more slots than teeth), the set is never told clear by it.
 TEST_F(SlotSetsByTurns, AreClearOfPartsByTheFirstSlotsBandOnlyAsTheWholeSetIs) {
-    struct BandCase {
-        const char* name;
-        const char* file;
-        std::int16_t teeth; // 0: the file's
-        SetValues set; // none: the file's first set
-        double pinhole; // the pinholes' diameter
-        bool variablePitch = false;
-        bool told = true; // whether the band tells anything of the set
-        int places = 0;   // the decimals the slots' points are rounded to; 0: as set
-    };
     // clang-format off
-    const BandCase cases[] = {
+    const PinholeCase cases[] = {
         {"outside, 17 on 60 teeth", "two-slot-sets-one-gullet.saw", 0,
          {OutsideSlot, 17, 0.5, 0.25, 20, 1.3}, 0.25},
         {"outside, 12 on 12 teeth, opening its teeth", "two-slot-sets-one-gullet.saw", 12,
@@ -455,11 +465,9 @@ TEST_F(SlotSetsByTurns, AreClearOfPartsByTheFirstSlotsBandOnlyAsTheWholeSetIs) {
     };
     // clang-format on
     int toldClear = 0;
-    for (const BandCase& c : cases) {
+    for (const PinholeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Settings() = AppSettings{};
-        if (c.places > 0)
-            Settings().DecimalPlaces = static_cast<std::int16_t>(c.places);
+        SettingsWithPlaces(c.places);
         const SawData file = SawOf(c.file);
         SawData saw = BareBladeOf(file, c.teeth, c.variablePitch);
         const SlotSet set = c.set.number != 0 ? SetOf(c.set) : file.SlotSet[0];
@@ -530,18 +538,8 @@ TEST_F(SlotSetsByTurns, AreClearOfPartsByTheFirstSlotsBandOnlyAsTheWholeSetIs) {
 // halves down to where a pinhole moved onto the side of a slot (the first, one half round and the
 // last) just meets it, and at every start angle of a blade's own set among its own pinholes.
 TEST_F(SlotSetsByTurns, AreRefusedByASideCrossingAPinholeOnlyAsTheWholeSetIs) {
-    struct SideCase {
-        const char* name;
-        const char* file;
-        std::int16_t teeth; // 0: the file's
-        SetValues set;
-        double pinhole; // the pinholes' diameter
-        bool variablePitch = false;
-        bool told = true; // whether a side crossing is ever told of the set
-        int places = 0;   // the decimals the slots' points are rounded to; 0: as set
-    };
     // clang-format off
-    const SideCase cases[] = {
+    const PinholeCase cases[] = {
         {"outside, 17 on 60 teeth", "two-slot-sets-one-gullet.saw", 0,
          {OutsideSlot, 17, 0.5, 0.25, 20, 1.3}, 0.25},
         {"outside, 12 on 12 teeth, opening its teeth", "two-slot-sets-one-gullet.saw", 12,
@@ -561,11 +559,9 @@ TEST_F(SlotSetsByTurns, AreRefusedByASideCrossingAPinholeOnlyAsTheWholeSetIs) {
     };
     // clang-format on
     int told = 0;
-    for (const SideCase& c : cases) {
+    for (const PinholeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Settings() = AppSettings{};
-        if (c.places > 0)
-            Settings().DecimalPlaces = static_cast<std::int16_t>(c.places);
+        SettingsWithPlaces(c.places);
         SawData saw = BareBladeOf(SawOf(c.file), c.teeth, c.variablePitch);
         const SlotSet set = SetOf(c.set);
         const PartPiecesPtr whole = SlotSetPiecesNow(saw, set);
