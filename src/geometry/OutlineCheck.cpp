@@ -137,9 +137,12 @@ struct SweepRoom {
     std::vector<std::pair<int, int>> pairs;
     std::vector<int> root, runOfPiece, seen;
     std::vector<bool> ofBlade;
-    // The pieces, faults and open ends of a check (Checker::layOutIn).
+    std::vector<Run> runs;
+    std::vector<int> runIndex, runCounts;
+    // The pieces, faults, runs and open ends of a check (Checker::layOutIn).
     std::vector<Piece> pieces;
     std::vector<OutlineFault> faults;
+    UnionFind joined;
     std::vector<bool> openEnd;
 };
 
@@ -198,17 +201,20 @@ public:
             takeOne(list[static_cast<std::size_t>(i)], i);
     }
 
-    // The check's pieces, faults and open ends laid out in the lists of `room` until giveBack.
+    // The check's pieces, faults, runs and open ends laid out in the lists of `room` until giveBack.
     void layOutIn(SweepRoom& room) {
         pieces_.swap(room.pieces);
         pieces_.clear();
         faults_.swap(room.faults);
         faults_.clear();
+        std::swap(runs_, room.joined);
+        runs_.reset(0);
         openEnd_.swap(room.openEnd);
     }
     void giveBack(SweepRoom& room) {
         pieces_.swap(room.pieces);
         faults_.swap(room.faults);
+        std::swap(runs_, room.joined);
         openEnd_.swap(room.openEnd);
     }
 
@@ -354,7 +360,7 @@ void Checker::checkEnds() {
         }
     }
 
-    runs_ = UnionFind(pieces_.size());
+    runs_.reset(pieces_.size());
     openEnd_.assign(pieces_.size(), false);
     std::vector<bool> freeUsed(cuts_.free.size(), false);
     // (None made where no cut stops in the plate: no end would be found in it.)
@@ -777,7 +783,8 @@ void Checker::checkNesting() {
     root.resize(pieces_.size());
     for (std::size_t i = 0; i < pieces_.size(); ++i)
         root[i] = runs_.find(static_cast<int>(i));
-    const std::vector<Run> runs = RunsOf(pieces_, root, openEnd_, runOfPiece);
+    std::vector<Run>& runs = room.runs;
+    RunsOf(pieces_, root, openEnd_, runOfPiece, runs, room.runIndex, room.runCounts);
     std::set<std::pair<int, int>> crossing;
     for (const auto& [p, q] : crossed_) {
         const int a = runOfPiece[static_cast<std::size_t>(p)];
