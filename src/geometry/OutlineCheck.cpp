@@ -16,7 +16,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -139,6 +138,8 @@ struct SweepRoom {
     std::vector<bool> ofBlade;
     std::vector<Run> runs;
     std::vector<int> runIndex, runCounts;
+    std::vector<std::pair<int, int>> crossing;
+    std::vector<Box> runBoxes;
     // The pieces, faults, runs and open ends of a check (Checker::layOutIn).
     std::vector<Piece> pieces;
     std::vector<OutlineFault> faults;
@@ -785,14 +786,18 @@ void Checker::checkNesting() {
         root[i] = runs_.find(static_cast<int>(i));
     std::vector<Run>& runs = room.runs;
     RunsOf(pieces_, root, openEnd_, runOfPiece, runs, room.runIndex, room.runCounts);
-    std::set<std::pair<int, int>> crossing;
+    // The pairs of runs found crossing, sorted to be looked up.
+    std::vector<std::pair<int, int>>& crossing = room.crossing;
+    crossing.clear();
     for (const auto& [p, q] : crossed_) {
         const int a = runOfPiece[static_cast<std::size_t>(p)];
         const int b = runOfPiece[static_cast<std::size_t>(q)];
-        crossing.insert({std::min(a, b), std::max(a, b)});
+        crossing.emplace_back(std::min(a, b), std::max(a, b));
     }
+    std::sort(crossing.begin(), crossing.end());
     auto cross = [&](std::size_t a, std::size_t b) {
-        return crossing.count({static_cast<int>(std::min(a, b)), static_cast<int>(std::max(a, b))}) > 0;
+        return std::binary_search(crossing.begin(), crossing.end(),
+                                  std::pair<int, int>{static_cast<int>(std::min(a, b)), static_cast<int>(std::max(a, b))});
     };
     // The runs of the blade's own outline, and the one the holes lie in.
     int blade = -1;
@@ -818,7 +823,11 @@ void Checker::checkNesting() {
             clearRound = std::min(clearRound, NearestToCentre(pieces_[static_cast<std::size_t>(m)]));
         centreInside = clearRound > tol_ && Encloses(pieces_, b.members, PlanePoint{0, 0}, tol_);
     }
-    const BoxGrid grid(BoxesOf(runs), tol_);
+    std::vector<Box>& runBoxes = room.runBoxes;
+    runBoxes.clear();
+    for (const Run& r : runs)
+        runBoxes.push_back(r.box);
+    const BoxGrid grid(runBoxes, tol_);
     std::vector<int>& seen = room.seen;
     seen.assign(runs.size(), -1);
     for (std::size_t l = 0; l < runs.size() && !full(); ++l) {
