@@ -823,11 +823,9 @@ void Checker::checkNesting() {
             clearRound = std::min(clearRound, NearestToCentre(pieces_[static_cast<std::size_t>(m)]));
         centreInside = clearRound > tol_ && Encloses(pieces_, b.members, PlanePoint{0, 0}, tol_);
     }
-    std::vector<Box>& runBoxes = room.runBoxes;
-    runBoxes.clear();
-    for (const Run& r : runs)
-        runBoxes.push_back(r.box);
-    const BoxGrid grid(runBoxes, tol_);
+    // The runs' boxes by grid cell, made when a run first looks for a run round it: among the
+    // teeth most runs are open or the blade's, and none does.
+    std::optional<BoxGrid> grid;
     std::vector<int>& seen = room.seen;
     seen.assign(runs.size(), -1);
     for (std::size_t l = 0; l < runs.size() && !full(); ++l) {
@@ -848,7 +846,14 @@ void Checker::checkNesting() {
             }
         }
         int outerFound = -1;
-        grid.near(inner.box, [&](int m) {
+        if (!grid) {
+            std::vector<Box>& runBoxes = room.runBoxes;
+            runBoxes.clear();
+            for (const Run& r : runs)
+                runBoxes.push_back(r.box);
+            grid.emplace(runBoxes, tol_);
+        }
+        grid->near(inner.box, [&](int m) {
             const std::size_t o = static_cast<std::size_t>(m);
             if (outerFound >= 0 || seen[o] == static_cast<int>(l))
                 return;
