@@ -126,10 +126,17 @@ bool Encloses(const std::vector<Piece>& pieces, const std::vector<int>& members,
 std::vector<Run> RunsOf(const std::vector<Piece>& pieces, const std::vector<int>& rootOf,
                         const std::vector<bool>& openPiece, std::vector<int>& runOfPiece) {
     std::vector<Run> runs;
-    std::vector<int> index(pieces.size(), -1);
+    std::vector<int> index, counts;
+    RunsOf(pieces, rootOf, openPiece, runOfPiece, runs, index, counts);
+    return runs;
+}
+
+void RunsOf(const std::vector<Piece>& pieces, const std::vector<int>& rootOf, const std::vector<bool>& openPiece,
+            std::vector<int>& runOfPiece, std::vector<Run>& runs, std::vector<int>& index, std::vector<int>& counts) {
+    index.assign(pieces.size(), -1);
     runOfPiece.assign(pieces.size(), -1);
     // Each run's members counted first, so that each list of members is made once.
-    std::vector<int> counts;
+    counts.clear();
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         int& r = index[static_cast<std::size_t>(rootOf[i])];
         if (r < 0) {
@@ -139,22 +146,29 @@ std::vector<Run> RunsOf(const std::vector<Piece>& pieces, const std::vector<int>
         ++counts[static_cast<std::size_t>(r)];
         runOfPiece[i] = r;
     }
-    runs.reserve(counts.size());
+    // (Runs kept from an earlier call keep their lists of members, emptied.)
+    runs.resize(counts.size());
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        runs[r].members.clear();
+        runs[r].members.reserve(static_cast<std::size_t>(counts[r]));
+    }
+    std::size_t made = 0;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const int r = runOfPiece[i];
         const Piece& p = pieces[i];
-        if (r == static_cast<int>(runs.size())) {
-            runs.push_back({{}, p.box, false, p.entity});
-            runs.back().members.reserve(static_cast<std::size_t>(counts[static_cast<std::size_t>(r)]));
-        }
         Run& run = runs[static_cast<std::size_t>(r)];
+        if (r == static_cast<int>(made)) {
+            run.box = p.box;
+            run.open = false;
+            run.entity = p.entity;
+            ++made;
+        }
         run.members.push_back(static_cast<int>(i));
         run.open = run.open || openPiece[i];
         run.box = {std::min(run.box.minX, p.box.minX), std::min(run.box.minY, p.box.minY),
                    std::max(run.box.maxX, p.box.maxX), std::max(run.box.maxY, p.box.maxY)};
         run.entity = std::min(run.entity, p.entity);
     }
-    return runs;
 }
 
 std::vector<Box> BoxesOf(const std::vector<Run>& runs) {

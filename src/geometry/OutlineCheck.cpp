@@ -16,7 +16,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -137,9 +136,14 @@ struct SweepRoom {
     std::vector<std::pair<int, int>> pairs;
     std::vector<int> root, runOfPiece, seen;
     std::vector<bool> ofBlade;
-    // The pieces, faults and open ends of a check (Checker::layOutIn).
+    std::vector<Run> runs;
+    std::vector<int> runIndex, runCounts;
+    std::vector<std::pair<int, int>> crossing;
+    std::vector<Box> runBoxes;
+    // The pieces, faults, runs and open ends of a check (Checker::layOutIn).
     std::vector<Piece> pieces;
     std::vector<OutlineFault> faults;
+    UnionFind joined;
     std::vector<bool> openEnd;
 };
 
@@ -198,17 +202,20 @@ public:
             takeOne(list[static_cast<std::size_t>(i)], i);
     }
 
-    // The check's pieces, faults and open ends laid out in the lists of `room` until giveBack.
+    // The check's pieces, faults, runs and open ends laid out in the lists of `room` until giveBack.
     void layOutIn(SweepRoom& room) {
         pieces_.swap(room.pieces);
         pieces_.clear();
         faults_.swap(room.faults);
         faults_.clear();
+        std::swap(runs_, room.joined);
+        runs_.reset(0);
         openEnd_.swap(room.openEnd);
     }
     void giveBack(SweepRoom& room) {
         pieces_.swap(room.pieces);
         faults_.swap(room.faults);
+        std::swap(runs_, room.joined);
         openEnd_.swap(room.openEnd);
     }
 
@@ -354,7 +361,7 @@ void Checker::checkEnds() {
         }
     }
 
-    runs_ = UnionFind(pieces_.size());
+    runs_.reset(pieces_.size());
     openEnd_.assign(pieces_.size(), false);
     std::vector<bool> freeUsed(cuts_.free.size(), false);
     // (None made where no cut stops in the plate: no end would be found in it.)
@@ -777,15 +784,20 @@ void Checker::checkNesting() {
     root.resize(pieces_.size());
     for (std::size_t i = 0; i < pieces_.size(); ++i)
         root[i] = runs_.find(static_cast<int>(i));
-    const std::vector<Run> runs = RunsOf(pieces_, root, openEnd_, runOfPiece);
-    std::set<std::pair<int, int>> crossing;
+    std::vector<Run>& runs = room.runs;
+    RunsOf(pieces_, root, openEnd_, runOfPiece, runs, room.runIndex, room.runCounts);
+    // The pairs of runs found crossing, sorted to be looked up.
+    std::vector<std::pair<int, int>>& crossing = room.crossing;
+    crossing.clear();
     for (const auto& [p, q] : crossed_) {
         const int a = runOfPiece[static_cast<std::size_t>(p)];
         const int b = runOfPiece[static_cast<std::size_t>(q)];
-        crossing.insert({std::min(a, b), std::max(a, b)});
+        crossing.emplace_back(std::min(a, b), std::max(a, b));
     }
+    std::sort(crossing.begin(), crossing.end());
     auto cross = [&](std::size_t a, std::size_t b) {
-        return crossing.count({static_cast<int>(std::min(a, b)), static_cast<int>(std::max(a, b))}) > 0;
+        return std::binary_search(crossing.begin(), crossing.end(),
+                                  std::pair<int, int>{static_cast<int>(std::min(a, b)), static_cast<int>(std::max(a, b))});
     };
     // The runs of the blade's own outline, and the one the holes lie in.
     int blade = -1;
@@ -811,7 +823,9 @@ void Checker::checkNesting() {
             clearRound = std::min(clearRound, NearestToCentre(pieces_[static_cast<std::size_t>(m)]));
         centreInside = clearRound > tol_ && Encloses(pieces_, b.members, PlanePoint{0, 0}, tol_);
     }
-    const BoxGrid grid(BoxesOf(runs), tol_);
+    // The runs' boxes by grid cell, made when a run first looks for a run round it: among the
+    // teeth most runs are open or the blade's, and none does.
+    std::optional<BoxGrid> grid;
     std::vector<int>& seen = room.seen;
     seen.assign(runs.size(), -1);
     for (std::size_t l = 0; l < runs.size() && !full(); ++l) {
@@ -832,7 +846,14 @@ void Checker::checkNesting() {
             }
         }
         int outerFound = -1;
-        grid.near(inner.box, [&](int m) {
+        if (!grid) {
+            std::vector<Box>& runBoxes = room.runBoxes;
+            runBoxes.clear();
+            for (const Run& r : runs)
+                runBoxes.push_back(r.box);
+            grid.emplace(runBoxes, tol_);
+        }
+        grid->near(inner.box, [&](int m) {
             const std::size_t o = static_cast<std::size_t>(m);
             if (outerFound >= 0 || seen[o] == static_cast<int>(l))
                 return;

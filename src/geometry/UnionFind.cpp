@@ -9,6 +9,11 @@ UnionFind::UnionFind(std::size_t size) : parent_(size) {
     std::iota(parent_.begin(), parent_.end(), 0);
 }
 
+void UnionFind::reset(std::size_t size) {
+    parent_.resize(size);
+    std::iota(parent_.begin(), parent_.end(), 0);
+}
+
 int UnionFind::add() {
     parent_.push_back(static_cast<int>(parent_.size()));
     return parent_.back();

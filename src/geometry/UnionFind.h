@@ -14,6 +14,10 @@ class UnionFind {
 public:
     explicit UnionFind(std::size_t size = 0);
 
+    // Back to `size` elements, each in a set of its own, as UnionFind(size) makes them (the list
+    // is kept: a check that makes its sets afresh every time does not lay it out again).
+    void reset(std::size_t size);
+
     // A new element, in a set of its own; its index.
     int add();
     std::size_t size() const { return parent_.size(); }

@@ -217,6 +217,67 @@ TEST(JoinedRuns, PiecesListedAHoleAtATimeJoinAsEveryPairOfEndsMeasured) {
     }
 }
 
+// Runs made in lists kept from earlier calls, more runs or fewer, open or closed, with other
+// entities, come out as runs made afresh: nothing of the earlier runs stays.
+TEST(RunsOf, RunsMadeInKeptListsAreTheRunsMadeAfresh) {
+    const double t = kTol;
+    const auto holes = [](int count, double y, int firstEntity) {
+        std::vector<Piece> pieces;
+        for (int h = 0; h < count; ++h) {
+            const double x = 3.0 * h;
+            for (const Piece& p : {Line(x, y, x + 1, y), Line(x + 1, y + 1, x, y + 1), Line(x + 1, y, x + 1, y + 1),
+                                   Line(x, y + 1, x, y)})
+                pieces.push_back(p);
+        }
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            pieces[i].entity = firstEntity + static_cast<int>((i * 7919) % 1009);
+        return pieces;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Piece> pieces;
+        // Every piece whose index is a multiple of this (0: none) is open.
+        std::size_t openEvery;
+    };
+    const std::vector<Case> cases = {
+        {"twelve holes, some open", holes(12, 0, 0), 5},
+        {"three holes, far off, later entities", holes(3, 50, 2000), 0},
+        {"one line", {Line(0, 0, 1, 1)}, 0},
+        {"nothing", {}, 0},
+        {"twelve holes again, all closed, other entities", holes(12, -7, 400), 0},
+        {"five holes, every piece open", holes(5, 2, 90), 1},
+    };
+    std::vector<outline::Run> kept;
+    std::vector<int> keptRunOfPiece, index, counts;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<int> root = RootsByEveryPair(c.pieces, t);
+        std::vector<bool> open(c.pieces.size(), false);
+        for (std::size_t i = 0; c.openEvery > 0 && i < c.pieces.size(); i += c.openEvery)
+            open[i] = true;
+        std::vector<int> runOfPiece;
+        const std::vector<outline::Run> fresh = RunsOf(c.pieces, root, open, runOfPiece);
+        RunsOf(c.pieces, root, open, keptRunOfPiece, kept, index, counts);
+        EXPECT_EQ(keptRunOfPiece, runOfPiece);
+        ASSERT_EQ(kept.size(), fresh.size());
+        for (std::size_t r = 0; r < kept.size(); ++r) {
+            EXPECT_EQ(kept[r].members, fresh[r].members) << "run " << r;
+            EXPECT_EQ(std::memcmp(&kept[r].box, &fresh[r].box, sizeof(Box)), 0) << "run " << r;
+            EXPECT_EQ(kept[r].open, fresh[r].open) << "run " << r;
+            EXPECT_EQ(kept[r].entity, fresh[r].entity) << "run " << r;
+            // (Told from the members too: fresh runs are made by the same code.)
+            int least = std::numeric_limits<int>::max();
+            bool anyOpen = false;
+            for (const int m : kept[r].members) {
+                least = std::min(least, c.pieces[static_cast<std::size_t>(m)].entity);
+                anyOpen = anyOpen || open[static_cast<std::size_t>(m)];
+            }
+            EXPECT_EQ(kept[r].entity, least) << "run " << r;
+            EXPECT_EQ(kept[r].open, anyOpen) << "run " << r;
+        }
+    }
+}
+
 // A long row (hundreds of ends, spread over thousands of tolerances along x) joins exactly the
 // pieces whose ends meet when every pair of ends is measured: joints off along x by just under and
 // just over the tolerance, ends far apart in y at one x, pieces listed out of their order.
