@@ -131,8 +131,9 @@ std::vector<Run> RunsOf(const std::vector<Piece>& pieces, const std::vector<int>
     return runs;
 }
 
-void RunsOf(const std::vector<Piece>& pieces, const std::vector<int>& rootOf, const std::vector<bool>& openPiece,
-            std::vector<int>& runOfPiece, std::vector<Run>& runs, std::vector<int>& index, std::vector<int>& counts) {
+void RunsOf(const std::vector<Piece>& pieces, const std::vector<int>& rootOf,
+            const std::vector<bool>& openPiece, std::vector<int>& runOfPiece, std::vector<Run>& runs,
+            std::vector<int>& index, std::vector<int>& counts) {
     index.assign(pieces.size(), -1);
     runOfPiece.assign(pieces.size(), -1);
     // Each run's members counted first, so that each list of members is made once.

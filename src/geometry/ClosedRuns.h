@@ -43,8 +43,9 @@ std::vector<Run> RunsOf(const std::vector<Piece>& pieces, const std::vector<int>
 
 // As RunsOf, made in `runs`, whose lists (their members' too) are laid out again rather than made
 // afresh; `index` and `counts` are lists for the work.
-void RunsOf(const std::vector<Piece>& pieces, const std::vector<int>& rootOf, const std::vector<bool>& openPiece,
-            std::vector<int>& runOfPiece, std::vector<Run>& runs, std::vector<int>& index, std::vector<int>& counts);
+void RunsOf(const std::vector<Piece>& pieces, const std::vector<int>& rootOf,
+            const std::vector<bool>& openPiece, std::vector<int>& runOfPiece, std::vector<Run>& runs,
+            std::vector<int>& index, std::vector<int>& counts);
 
 std::vector<Box> BoxesOf(const std::vector<Run>& runs);
 

@@ -796,8 +796,9 @@ void Checker::checkNesting() {
     }
     std::sort(crossing.begin(), crossing.end());
     auto cross = [&](std::size_t a, std::size_t b) {
-        return std::binary_search(crossing.begin(), crossing.end(),
-                                  std::pair<int, int>{static_cast<int>(std::min(a, b)), static_cast<int>(std::max(a, b))});
+        return std::binary_search(
+            crossing.begin(), crossing.end(),
+            std::pair<int, int>{static_cast<int>(std::min(a, b)), static_cast<int>(std::max(a, b))});
     };
     // The runs of the blade's own outline, and the one the holes lie in.
     int blade = -1;

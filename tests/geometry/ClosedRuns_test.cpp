@@ -225,8 +225,8 @@ TEST(RunsOf, RunsMadeInKeptListsAreTheRunsMadeAfresh) {
         std::vector<Piece> pieces;
         for (int h = 0; h < count; ++h) {
             const double x = 3.0 * h;
-            for (const Piece& p : {Line(x, y, x + 1, y), Line(x + 1, y + 1, x, y + 1), Line(x + 1, y, x + 1, y + 1),
-                                   Line(x, y + 1, x, y)})
+            for (const Piece& p : {Line(x, y, x + 1, y), Line(x + 1, y + 1, x, y + 1),
+                                   Line(x + 1, y, x + 1, y + 1), Line(x, y + 1, x, y)})
                 pieces.push_back(p);
         }
         for (std::size_t i = 0; i < pieces.size(); ++i)
