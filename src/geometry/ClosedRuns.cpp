@@ -174,10 +174,15 @@ void RunsOf(const std::vector<Piece>& pieces, const std::vector<int>& rootOf,
 
 std::vector<Box> BoxesOf(const std::vector<Run>& runs) {
     std::vector<Box> boxes;
+    BoxesOf(runs, boxes);
+    return boxes;
+}
+
+void BoxesOf(const std::vector<Run>& runs, std::vector<Box>& boxes) {
+    boxes.clear();
     boxes.reserve(runs.size());
     for (const Run& r : runs)
         boxes.push_back(r.box);
-    return boxes;
 }
 
 namespace {

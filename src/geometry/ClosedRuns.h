@@ -48,6 +48,8 @@ void RunsOf(const std::vector<Piece>& pieces, const std::vector<int>& rootOf,
             std::vector<int>& index, std::vector<int>& counts);
 
 std::vector<Box> BoxesOf(const std::vector<Run>& runs);
+// As BoxesOf, laid out in `boxes` (emptied first).
+void BoxesOf(const std::vector<Run>& runs, std::vector<Box>& boxes);
 
 // Adds to `pairs` each pair of `points` (by index, the later of the two first) that meet,
 // EndsMeet at `tol`, once. Points that are no numbers meet none.

@@ -848,11 +848,8 @@ void Checker::checkNesting() {
         }
         int outerFound = -1;
         if (!grid) {
-            std::vector<Box>& runBoxes = room.runBoxes;
-            runBoxes.clear();
-            for (const Run& r : runs)
-                runBoxes.push_back(r.box);
-            grid.emplace(runBoxes, tol_);
+            BoxesOf(runs, room.runBoxes);
+            grid.emplace(room.runBoxes, tol_);
         }
         grid->near(inner.box, [&](int m) {
             const std::size_t o = static_cast<std::size_t>(m);

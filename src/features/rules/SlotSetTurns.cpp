@@ -589,23 +589,18 @@ std::shared_ptr<const std::vector<PinholeCircle>> PinholeCirclesOf(const PartPie
 }
 
 // The slots of a set of `number` slots on `teeth` teeth as SlotSidesSurelyCross turns them: the
-// cosine and sine of each slot's turn from the first (its tooth position's pitches), and the slot
-// at each tooth, or -1. Kept by the two counts they are worked out from.
+// cosine and sine of each slot's turn from the first (its tooth position's pitches). Kept by the
+// two counts they are worked out from.
 struct SlotTurns {
     std::vector<std::pair<double, double>> turn;
-    std::vector<int> slotAt;
 };
 std::shared_ptr<const SlotTurns> SlotTurnsOf(int number, int teeth) {
     thread_local RecentAnswers<std::pair<int, int>, std::shared_ptr<const SlotTurns>, 2> kept;
     return kept.get({number, teeth}, [&] {
         auto turns = std::make_shared<SlotTurns>();
-        turns->slotAt.assign(static_cast<std::size_t>(teeth), -1);
-        const std::vector<int> positions = SlotToothPositions(number, teeth);
-        for (std::size_t k = 0; k < positions.size(); ++k) {
-            const double t = 2 * std::numbers::pi * positions[k] / teeth;
+        for (const int position : SlotToothPositions(number, teeth)) {
+            const double t = 2 * std::numbers::pi * position / teeth;
             turns->turn.emplace_back(std::cos(t), std::sin(t));
-            if (positions[k] >= 0 && positions[k] < teeth)
-                turns->slotAt[static_cast<std::size_t>(positions[k])] = static_cast<int>(k);
         }
         return std::shared_ptr<const SlotTurns>(std::move(turns));
     });
