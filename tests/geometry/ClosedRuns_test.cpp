@@ -63,6 +63,18 @@ std::vector<int> RootsByEveryPair(const std::vector<Piece>& pieces, double t) {
     return root;
 }
 
+// The runs `got` are `expected` run by run: the same members, box to the bit, openness and least
+// entity.
+void ExpectSameRuns(const std::vector<Run>& got, const std::vector<Run>& expected) {
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t r = 0; r < got.size(); ++r) {
+        EXPECT_EQ(got[r].members, expected[r].members) << "run " << r;
+        EXPECT_EQ(std::memcmp(&got[r].box, &expected[r].box, sizeof(Box)), 0) << "run " << r;
+        EXPECT_EQ(got[r].open, expected[r].open) << "run " << r;
+        EXPECT_EQ(got[r].entity, expected[r].entity) << "run " << r;
+    }
+}
+
 TEST(JoinedRuns, JoinEveryPairOfEndsWithinTheToleranceAndNoOther) {
     const double t = kTol;
     struct Case {
@@ -207,13 +219,7 @@ TEST(JoinedRuns, PiecesListedAHoleAtATimeJoinAsEveryPairOfEndsMeasured) {
             RunsOf(c.pieces, root, std::vector<bool>(c.pieces.size(), false), runOfPiece);
         const std::vector<outline::Run> got = JoinedRuns(c.pieces, t);
         EXPECT_EQ(expected.size(), c.runs);
-        ASSERT_EQ(got.size(), expected.size());
-        for (std::size_t r = 0; r < got.size(); ++r) {
-            EXPECT_EQ(got[r].members, expected[r].members) << "run " << r;
-            EXPECT_EQ(std::memcmp(&got[r].box, &expected[r].box, sizeof(Box)), 0) << "run " << r;
-            EXPECT_EQ(got[r].open, expected[r].open) << "run " << r;
-            EXPECT_EQ(got[r].entity, expected[r].entity) << "run " << r;
-        }
+        ExpectSameRuns(got, expected);
     }
 }
 
@@ -259,12 +265,10 @@ TEST(RunsOf, RunsMadeInKeptListsAreTheRunsMadeAfresh) {
         const std::vector<outline::Run> fresh = RunsOf(c.pieces, root, open, runOfPiece);
         RunsOf(c.pieces, root, open, keptRunOfPiece, kept, index, counts);
         EXPECT_EQ(keptRunOfPiece, runOfPiece);
-        ASSERT_EQ(kept.size(), fresh.size());
+        ExpectSameRuns(kept, fresh);
+        if (kept.size() != fresh.size())
+            continue;
         for (std::size_t r = 0; r < kept.size(); ++r) {
-            EXPECT_EQ(kept[r].members, fresh[r].members) << "run " << r;
-            EXPECT_EQ(std::memcmp(&kept[r].box, &fresh[r].box, sizeof(Box)), 0) << "run " << r;
-            EXPECT_EQ(kept[r].open, fresh[r].open) << "run " << r;
-            EXPECT_EQ(kept[r].entity, fresh[r].entity) << "run " << r;
             // (Told from the members too: fresh runs are made by the same code.)
             int least = std::numeric_limits<int>::max();
             bool anyOpen = false;

@@ -681,25 +681,23 @@ TEST(BuildSlotList, AnOutsideSlotsClippingBuildIsTakenFromItsPlacedBuild) {
         {"tooth with no outline trimmed", Outside(4, 9), [](SawData& s) { s.ToothStyle = RoundBack; }, 0},
         {"start on a tooth again", Outside(4, 9), nullptr, 0},
     };
-    const auto blade = [](const auto& c) { return BladeWith(c.set, c.setUp); };
-    std::vector<SetBuilt> shown;
-    for (const bool clipFirst : {false, true})
-        for (const auto& c : cases) {
-            if (c.places)
-                Settings().DecimalPlaces = c.places;
-            shown.push_back(BuildOfSetZero(blade(c), clipFirst));
-            Settings() = saved;
-        }
-    std::vector<SetBuilt> kept;
-    std::thread([&] {
-        MessagesSilenced quiet;
+    // Every case built, placed first and then clipped first, on the thread that asks.
+    const auto buildAll = [&] {
+        std::vector<SetBuilt> built;
         for (const bool clipFirst : {false, true})
             for (const auto& c : cases) {
                 if (c.places)
                     Settings().DecimalPlaces = c.places;
-                kept.push_back(BuildOfSetZero(blade(c), clipFirst));
+                built.push_back(BuildOfSetZero(BladeWith(c.set, c.setUp), clipFirst));
                 Settings() = saved;
             }
+        return built;
+    };
+    const std::vector<SetBuilt> shown = buildAll();
+    std::vector<SetBuilt> kept;
+    std::thread([&] {
+        MessagesSilenced quiet;
+        kept = buildAll();
     }).join();
     ASSERT_EQ(kept.size(), shown.size());
     for (std::size_t k = 0; k < kept.size(); ++k) {
