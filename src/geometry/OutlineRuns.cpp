@@ -87,7 +87,8 @@ int SortedRunCount(const std::vector<PlanePoint>& ends, const std::vector<int>& 
     sorted.reserve(ends.size());
     for (std::size_t p = 0; p < firstEnd.size(); ++p)
         if (const int a = firstEnd[p]; a >= 0)
-            for (const PlanePoint& e : {ends[static_cast<std::size_t>(a)], ends[static_cast<std::size_t>(a) + 1]})
+            for (const PlanePoint& e :
+                 {ends[static_cast<std::size_t>(a)], ends[static_cast<std::size_t>(a) + 1]})
                 if (std::isfinite(e.X) && std::isfinite(e.Y))
                     sorted.push_back({e, static_cast<int>(p)});
     std::sort(sorted.begin(), sorted.end(),

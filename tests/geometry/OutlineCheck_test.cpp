@@ -626,13 +626,16 @@ TEST(CheckOutline, TheEndsOfAShortListMeetAsThoseOfALongOne) {
     std::vector<DrawEntity> ring;
     for (int k = 0; k < 80; ++k) {
         const double a = 2 * std::numbers::pi * k / 80, b = 2 * std::numbers::pi * (k + 1) / 80;
-        ring.push_back(MakeLine(1000 + std::cos(a), 1000 + std::sin(a), 1000 + std::cos(b), 1000 + std::sin(b)));
+        ring.push_back(
+            MakeLine(1000 + std::cos(a), 1000 + std::sin(a), 1000 + std::cos(b), 1000 + std::sin(b)));
     }
     for (const PlanePoint& gap : gaps)
         for (const bool comb : {false, true})
             for (const bool shared : {false, true}) {
-                SCOPED_TRACE(testing::Message() << gap.X << " " << gap.Y << " comb " << comb << " shared " << shared);
-                std::vector<DrawEntity> shape{MakeLine(0, 0, 3, 0), MakeLine(3, 0, 0, 2), MakeLine(0, 2, gap.X, gap.Y)};
+                SCOPED_TRACE(testing::Message()
+                             << gap.X << " " << gap.Y << " comb " << comb << " shared " << shared);
+                std::vector<DrawEntity> shape{MakeLine(0, 0, 3, 0), MakeLine(3, 0, 0, 2),
+                                              MakeLine(0, 2, gap.X, gap.Y)};
                 if (comb)
                     for (int k = 0; k < 6; ++k)
                         shape.push_back(MakeLine(gap.X, 5 + k, gap.X, 5.5 + k));

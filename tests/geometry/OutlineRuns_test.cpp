@@ -155,7 +155,8 @@ TEST(OutlineRuns, ShortListsCountAsLongOnes) {
             const double apart = std::hypot(dx, dy);
             // (Within rounding of the tolerance either count may be right: both ways must agree.)
             if (apart < 0.9 * kTol || apart > 1.1 * kTol) {
-                EXPECT_EQ(alone, (apart < kTol ? 1 : 2) + (comb ? 6 : 0)) << dx << " " << dy << " comb " << comb;
+                EXPECT_EQ(alone, (apart < kTol ? 1 : 2) + (comb ? 6 : 0))
+                    << dx << " " << dy << " comb " << comb;
             }
             for (const DrawEntity& e : far)
                 AddEntity(list, e);
