@@ -119,6 +119,15 @@ struct PieceEnd {
     bool start;
 };
 
+// Fewer ends than this checkEnds sorts itself; MeetingPairs sorts a longer list by strips.
+constexpr std::size_t kEndsSortedHere = 128;
+
+// An end as checkEnds sorts a short list of them: where it lies, and its place in the list.
+struct SortedEnd {
+    PlanePoint at;
+    int end;
+};
+
 // What the sweep works in, kept from one check to the next: a blade's lists, freed after every
 // check, gave their pages back to the system, and laying them out fresh again cost more than the
 // sweep. A thread takes a room from those kept and gives it back when it ends, for the next
@@ -134,6 +143,7 @@ struct SweepRoom {
     std::vector<int> meetCount, lastMet;
     std::vector<PlanePoint> at;
     std::vector<std::pair<int, int>> pairs;
+    std::vector<SortedEnd> sorted;
     std::vector<int> root, runOfPiece, seen;
     std::vector<bool> ofBlade;
     std::vector<Run> runs;
@@ -344,7 +354,33 @@ void Checker::checkEnds() {
     std::vector<int>& lastMet = room.lastMet;
     meetCount.assign(ends.size(), 0);
     lastMet.assign(ends.size(), -1);
-    {
+    const auto meet = [&](int i, int j) {
+        ++meetCount[static_cast<std::size_t>(i)];
+        lastMet[static_cast<std::size_t>(i)] = j;
+        ++meetCount[static_cast<std::size_t>(j)];
+        lastMet[static_cast<std::size_t>(j)] = i;
+    };
+    if (ends.size() < kEndsSortedHere) {
+        // The ends of a stretch of teeth and a slot, matched as MeetingPairs matches so short a
+        // list: the finite ends sorted along x, each looking back while the difference along x
+        // (which only grows looking back) stays within the tolerance. Done here in a kept list,
+        // each pair counted as it is found, with no copy of the points and no list of pairs: the
+        // same pairs in the same order.
+        std::vector<SortedEnd>& sorted = room.sorted;
+        sorted.clear();
+        for (std::size_t k = 0; k < ends.size(); ++k)
+            if (std::isfinite(ends[k].at.X) && std::isfinite(ends[k].at.Y))
+                sorted.push_back({ends[k].at, static_cast<int>(k)});
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const SortedEnd& p, const SortedEnd& q) { return p.at.X < q.at.X; });
+        for (std::size_t k = 1; k < sorted.size(); ++k)
+            for (std::size_t j = k; j-- > 0;) {
+                if (!(std::fabs(sorted[k].at.X - sorted[j].at.X) <= tol_))
+                    break;
+                if (EndsMeet(sorted[k].at, sorted[j].at, tol_))
+                    meet(sorted[k].end, sorted[j].end);
+            }
+    } else {
         std::vector<PlanePoint>& at = room.at;
         at.clear();
         at.reserve(ends.size());
@@ -353,12 +389,8 @@ void Checker::checkEnds() {
         std::vector<std::pair<int, int>>& pairs = room.pairs;
         pairs.clear();
         MeetingPairs(at, tol_, pairs);
-        for (const auto& [i, j] : pairs) {
-            ++meetCount[static_cast<std::size_t>(i)];
-            lastMet[static_cast<std::size_t>(i)] = j;
-            ++meetCount[static_cast<std::size_t>(j)];
-            lastMet[static_cast<std::size_t>(j)] = i;
-        }
+        for (const auto& [i, j] : pairs)
+            meet(i, j);
     }
 
     runs_.reset(pieces_.size());

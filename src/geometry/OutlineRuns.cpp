@@ -25,6 +25,9 @@ constexpr int kNearbyPieces = 16;
 constexpr double kNearbyReach = 1e6;
 constexpr double kNearbyLeastTolerance = 1e-9;
 
+// Up to this many ends are matched by their order along x; more, a blade's, by a grid.
+constexpr std::size_t kSortedEnds = 128;
+
 // Whether the pieces join into one run through ends that meet among the next few pieces of
 // each: most outlines are drawn piece after piece round their run, so that this settles the
 // count without the grid. Ends it does not look at can only join more; false says nothing.
@@ -62,6 +65,43 @@ bool OneRunNearby(const std::vector<PlanePoint>& ends, const std::vector<int>& f
         }
     }
     return runs.sets() == 1;
+}
+
+// The number of runs the pieces make, as OutlineRunCount counts them, from each piece's first end
+// in `ends` (-1 for a piece without ends; its second end follows).
+//
+// The count hangs on which pieces are joined, not on the order they are joined in: the pairs
+// of ends that meet (EndsMeet) settle it. A few dozen ends (a stretch of teeth and a slot) are
+// matched along x, with no grid to lay out and no look among neighbours first (the lists
+// counted here mostly make more than one run, which that look cannot tell): an end that is no
+// number meets none and is left out; along sorted x the difference only grows looking back
+// (each subtraction rounds the same way as the numbers lie), so every end within the
+// tolerance along x, as every end it meets is, lies between it and the first end looked back
+// at that is farther.
+int SortedRunCount(const std::vector<PlanePoint>& ends, const std::vector<int>& firstEnd, double tol) {
+    struct SortedEnd {
+        PlanePoint at;
+        int piece;
+    };
+    std::vector<SortedEnd> sorted;
+    sorted.reserve(ends.size());
+    for (std::size_t p = 0; p < firstEnd.size(); ++p)
+        if (const int a = firstEnd[p]; a >= 0)
+            for (const PlanePoint& e :
+                 {ends[static_cast<std::size_t>(a)], ends[static_cast<std::size_t>(a) + 1]})
+                if (std::isfinite(e.X) && std::isfinite(e.Y))
+                    sorted.push_back({e, static_cast<int>(p)});
+    std::sort(sorted.begin(), sorted.end(),
+              [](const SortedEnd& p, const SortedEnd& q) { return p.at.X < q.at.X; });
+    UnionFind runs(firstEnd.size());
+    for (std::size_t k = 1; k < sorted.size(); ++k)
+        for (std::size_t j = k; j-- > 0;) {
+            if (!(sorted[k].at.X - sorted[j].at.X <= tol))
+                break;
+            if (EndsMeet(sorted[k].at, sorted[j].at, tol))
+                runs.join(sorted[k].piece, sorted[j].piece);
+        }
+    return runs.sets();
 }
 
 } // namespace
@@ -124,6 +164,8 @@ int OutlineRunCount(const EntityList& list, std::span<const EntityRange> ranges,
             }
         }
     }
+    if (ends.size() <= kSortedEnds)
+        return SortedRunCount(ends, firstEnd, tol);
     if (OneRunNearby(ends, firstEnd, tol))
         return 1;
     std::vector<int> pieceOfEnd(ends.size());

@@ -602,6 +602,60 @@ TEST(CheckOutline, LongPiecesAmongManyShortOnesAreTriedAgainstEachPieceTheyCross
 // a thousand small circles laid far off after it, which add no fault and keep the pieces' median
 // size (so the same long pieces are too long for a grid's cells): every fault alike, to the bit.
 // The long pieces come after the short ones they cross, so no entity holds two crossings.
+// The ends of a short list (a stretch of teeth and a slot) are matched by the check itself, those
+// of a long one by MeetingPairs: the same ends meet. Each short list is checked alone and again
+// with a closed ring of 80 lines far off, which makes it long and adds no fault. A triangle's last
+// joint stands open by steps round the tolerance (the tolerance itself exactly, and a few
+// roundings either way) in several directions; a comb of lines whose ends line up with the joint
+// along x meets nothing; a fourth line onto the first corner makes it shared.
+TEST(CheckOutline, TheEndsOfAShortListMeetAsThoseOfALongOne) {
+    std::vector<PlanePoint> gaps;
+    const double diagonal = std::sqrt(0.5);
+    for (const double share : {0.5, 0.999999, 1.000001, 1.5})
+        for (const auto& [ux, uy] : std::vector<std::pair<double, double>>{
+                 {1, 0}, {0, 1}, {-1, 0}, {diagonal, diagonal}, {-diagonal, diagonal}, {diagonal, -diagonal}})
+            gaps.push_back({share * kTol * ux, share * kTol * uy});
+    for (int ulps = -3; ulps <= 3; ++ulps) {
+        double d = kTol;
+        for (int k = 0; k < std::abs(ulps); ++k)
+            d = std::nextafter(d, ulps < 0 ? 0.0 : 1.0);
+        gaps.push_back({d, 0});
+        gaps.push_back({-d, 0});
+        gaps.push_back({0, d});
+    }
+    std::vector<DrawEntity> ring;
+    for (int k = 0; k < 80; ++k) {
+        const double a = 2 * std::numbers::pi * k / 80, b = 2 * std::numbers::pi * (k + 1) / 80;
+        ring.push_back(
+            MakeLine(1000 + std::cos(a), 1000 + std::sin(a), 1000 + std::cos(b), 1000 + std::sin(b)));
+    }
+    for (const PlanePoint& gap : gaps)
+        for (const bool comb : {false, true})
+            for (const bool shared : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << gap.X << " " << gap.Y << " comb " << comb << " shared " << shared);
+                std::vector<DrawEntity> shape{MakeLine(0, 0, 3, 0), MakeLine(3, 0, 0, 2),
+                                              MakeLine(0, 2, gap.X, gap.Y)};
+                if (comb)
+                    for (int k = 0; k < 6; ++k)
+                        shape.push_back(MakeLine(gap.X, 5 + k, gap.X, 5.5 + k));
+                if (shared)
+                    shape.push_back(MakeLine(3, 0, 4, -1));
+                const std::vector<OutlineFault> alone = CheckOutline(ListOf(shape), kTol, {}, true, 1000);
+                const double apart = std::hypot(gap.X, gap.Y);
+                // (Within rounding of the tolerance either may be right: both ways must agree.)
+                if (!comb && !shared && (apart < 0.9 * kTol || apart > 1.1 * kTol)) {
+                    const auto loose = std::count_if(alone.begin(), alone.end(), [](const OutlineFault& f) {
+                        return f.Kind == OutlineFaultKind::LooseEnd;
+                    });
+                    EXPECT_EQ(loose, apart < kTol ? 0 : 2);
+                }
+                std::vector<DrawEntity> padded = shape;
+                padded.insert(padded.end(), ring.begin(), ring.end());
+                ExpectSameFaults(CheckOutline(ListOf(padded), kTol, {}, true, 1000), alone);
+            }
+}
+
 TEST(CheckOutline, AFewHundredPiecesFindTheFaultsAThousandMoreWould) {
     // 300 short lines a hundredth long, across a row (or up a column) two hundredths apart, and
     // long pieces laid over them: a line too long for a grid cell, a shorter one, an arc.

@@ -119,6 +119,60 @@ TEST(OutlineRuns, TheOrderOfThePiecesChangesNoCount) {
     }
 }
 
+// A short list (a stretch of teeth and a slot) is counted by its ends sorted along x, a long one
+// (a blade) by a grid of its ends: both count the runs the same pairs of meeting ends make. Each
+// short list is counted alone and again with a ring of 80 sides far off added, which makes the
+// list long and adds one run; the second square's corner stands off the first's by steps round
+// the tolerance (rounding either way at the boundary), in several directions, with a comb of
+// lines whose ends line up with the corner along x but meet nothing.
+TEST(OutlineRuns, ShortListsCountAsLongOnes) {
+    constexpr double kTol = 1e-4;
+    std::vector<std::pair<double, double>> offsets;
+    const double diagonal = std::sqrt(0.5);
+    for (const double share : {0.5, 0.999999, 1.0, 1.000001, 1.5})
+        for (const auto& [ux, uy] : std::vector<std::pair<double, double>>{
+                 {1, 0}, {0, 1}, {-1, 0}, {diagonal, diagonal}, {-diagonal, diagonal}, {diagonal, -diagonal}})
+            offsets.emplace_back(share * kTol * ux, share * kTol * uy);
+    // The boundary itself (the corner at nought: the tolerance exactly), a few roundings either way.
+    for (int ulps = -3; ulps <= 3; ++ulps) {
+        double d = kTol;
+        for (int k = 0; k < std::abs(ulps); ++k)
+            d = std::nextafter(d, ulps < 0 ? 0.0 : 1.0);
+        offsets.emplace_back(d, 0);
+        offsets.emplace_back(-d, 0);
+        offsets.emplace_back(0, d);
+    }
+    const std::vector<DrawEntity> far = Ring(80, 1000, 1000);
+    for (const auto& [dx, dy] : offsets)
+        for (const bool comb : {false, true}) {
+            EntityList list = NewEntityList();
+            AddSquare(list, -1, 0);
+            AddSquare(list, dx, dy);
+            if (comb)
+                for (int k = 0; k < 6; ++k)
+                    AddEntity(list, MakeLine(dx, 3 + k, dx, 3.5 + k));
+            const int alone = Runs(list, kTol);
+            const double apart = std::hypot(dx, dy);
+            // (Within rounding of the tolerance either count may be right: both ways must agree.)
+            if (apart < 0.9 * kTol || apart > 1.1 * kTol) {
+                EXPECT_EQ(alone, (apart < kTol ? 1 : 2) + (comb ? 6 : 0))
+                    << dx << " " << dy << " comb " << comb;
+            }
+            for (const DrawEntity& e : far)
+                AddEntity(list, e);
+            EXPECT_EQ(Runs(list, kTol), alone + 1) << dx << " " << dy << " comb " << comb;
+        }
+    // An arc whose end lies past the largest number meets nothing; the rest still count.
+    EntityList huge = NewEntityList();
+    AddSquare(huge, 0, 0);
+    AddEntity(huge, MakeArc(1.5e308, 0, 1.5e308, 0, 90));
+    const int alone = Runs(huge, kTol);
+    EXPECT_EQ(alone, 2);
+    for (const DrawEntity& e : far)
+        AddEntity(huge, e);
+    EXPECT_EQ(Runs(huge, kTol), alone + 1);
+}
+
 TEST(OutlineRuns, OnlyTheRangesGivenCount) {
     EntityList list = NewEntityList();
     AddSquare(list, 0, 0);                // entities 0..3
