@@ -28,6 +28,14 @@ public:
         return nullptr;
     }
 
+    // Whether `test` holds of a kept key.
+    template <typename Test> bool anyKey(Test test) const {
+        for (const auto& [k, answer] : kept_)
+            if (test(k))
+                return true;
+        return false;
+    }
+
     // Keeps `answer` for `key`, in the place of the oldest. The places are laid out as they are
     // filled: most keepers on a thread are asked a key or two, a search dozens.
     void keep(Key key, Answer answer) {

@@ -1160,16 +1160,25 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, const GroundAsked& a
 std::shared_ptr<const EntityList> FirstSlotGround(const SawData& saw, const SlotSet& set,
                                                   const std::function<bool(const EntityList&)>& settled) {
     const SlotSet first = FirstSlotOf(set);
-    SlotSetsDrawnFrom key = SlotSetShapeOf(saw, first);
     FirstSlotsKept& recent = ThreadFirstSlots();
-    if (const auto* kept = recent.find(key))
-        return *kept;
+    // A key holds its set as the saw's set 0, one set of it (SlotSetDrawnFromOf), and two keys are
+    // equal only where their slot sets are: where no kept key holds this set there, none is this
+    // key. The key, a saw record, is then made only to keep a ground built, not at every value a
+    // limit search tries that the slot's own pieces settle.
+    SlotSet asKept = first;
+    asKept.Sets = 1;
+    std::optional<SlotSetsDrawnFrom> key;
+    if (recent.anyKey([&](const SlotSetsDrawnFrom& k) { return k.saw.SlotSet[0] == asKept; })) {
+        key = SlotSetShapeOf(saw, first);
+        if (const auto* kept = recent.find(*key))
+            return *kept;
+    }
     bool wasSettled = false;
     EntityList ground = GroundOf(saw, first, {.settled = &settled, .wasSettled = &wasSettled});
     if (wasSettled)
         return nullptr;
     auto built = std::make_shared<const EntityList>(std::move(ground));
-    recent.keep(std::move(key), built);
+    recent.keep(key ? std::move(*key) : SlotSetShapeOf(saw, first), built);
     return built;
 }
 

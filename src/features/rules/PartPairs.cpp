@@ -689,6 +689,11 @@ bool OutsideSlotsMeetBore(const SawData& saw, const SlotSet& set) {
             return false;
         if (bore->row.meets(HoleRow(one, OutlineTolerance())))
             return true;
+        // SlotsMeetBoreAsDrawn, asked of the pieces in hand: it asks BorePieces(saw), which is
+        // BorePiecesWithin(saw, BoreRoom(saw)) where that room is above 0, and so these; only
+        // whether the bore is drawn is not asked again at each value a search tries.
+        const PartPiecesPtr asked = SlotSetPiecesAsked(saw, set);
+        return !asked->row.empty() && bore->row.meets(asked->row);
     }
     return SlotsMeetBoreAsDrawn(saw, set);
 }

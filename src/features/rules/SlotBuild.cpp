@@ -285,27 +285,29 @@ void BuildOutsideSlotZero(SawData& saw, int index, ToothGeometry& tooth, SlotGeo
             break;
         }
     if (!built) {
-        auto asked = std::make_unique<const OutsideSlotAsked>(
-            OutsideSlotAsked{saw, tooth, slot, index, build, loops, settings});
+        // The records are copied straight into the kept ones, each once: a kept build made whole
+        // and then written over costs a saw record more at every value a search tries.
+        std::unique_ptr<const OutsideSlotAsked> asked(
+            new OutsideSlotAsked{saw, tooth, slot, index, build, loops, settings});
         count = number;
         if (build == OutsideBuild::Clipping)
             built = ClippedAsPlaced(kept, *asked, saw, tooth);
         if (!built) {
             // Built in the caller's records, then kept as they were left: the same build as on
             // copies of them, without copying them back.
-            auto b = std::make_shared<OutsideSlotBuilt>();
-            if (build == OutsideBuild::Placed) {
+            const bool framed = build == OutsideBuild::Placed;
+            SlotGeometry inFrame{};
+            std::vector<ToothCut> mouth, frameCuts;
+            if (framed) {
                 SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
                 SideCuts sides{};
                 CalculateOutsideSlot(saw, set, slot, static_cast<std::int16_t>(index));
-                TrimOutsideSlot(saw, slot, tooth, set.StartAngle, sides, &b->inFrame, &b->frameCuts);
-                b->framed = true;
+                TrimOutsideSlot(saw, slot, tooth, set.StartAngle, sides, &inFrame, &frameCuts);
             } else {
-                buildNow(saw, tooth, slot, &b->cuts);
+                buildNow(saw, tooth, slot, &mouth);
             }
-            b->saw = saw;
-            b->tooth = tooth;
-            b->slot = slot;
+            std::shared_ptr<const OutsideSlotBuilt> b(new OutsideSlotBuilt{
+                saw, tooth, slot, std::move(mouth), framed, inFrame, std::move(frameCuts)});
             count = number;
             if (cuts)
                 *cuts = b->cuts;
