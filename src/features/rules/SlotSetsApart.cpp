@@ -200,12 +200,17 @@ bool SlotSetClearOf(const SawData& saw, const SlotSet& set, const std::vector<Ho
     std::function<TeethOpened()> openedLater;
     std::shared_ptr<const EntityList> firstGround;
     if (OpenNoTeeth(obstacles)) {
-        firstGround = FirstSlotGround(saw, set);
         // A side of some slot that surely crosses a pinhole refuses the set before a slot is
         // measured: the whole set meets the pinhole, and the pinhole lies in the band every slot
         // lies in, so each way below refuses it too. (A search of the start angle built the whole
-        // set at every value it tried.)
-        if (SlotSidesSurelyCross(saw, set, *firstGround, obstacles))
+        // set at every value it tried.) The sides are asked before the teeth the first slot opens
+        // are worked out: they are the first two of its pieces, bit for bit, either way.
+        bool sidesAsked = false;
+        firstGround = FirstSlotGround(saw, set, [&](const EntityList& own) {
+            sidesAsked = true;
+            return SlotSidesSurelyCross(saw, set, own, obstacles);
+        });
+        if (!firstGround || (!sidesAsked && SlotSidesSurelyCross(saw, set, *firstGround, obstacles)))
             return false;
     }
     const PartPiecesPtr one =
