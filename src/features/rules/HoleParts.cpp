@@ -1121,17 +1121,20 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, const GroundAsked& a
         const std::int16_t style = build.alone.SlotSet[0].Style;
         if (style == SimpleSlot || style == OutsideSlot) {
             static const std::vector<int> own{0, 1, 2};
-            EntityList sides = NewEntityList();
+            // A slot alone is listed into the ground itself.
+            const bool alone =
+                !only && !whole && std::min<int>(build.number, static_cast<int>(built.size())) == 1;
+            EntityList apart;
+            if (!alone)
+                apart = NewEntityList();
+            EntityList& sides = alone ? ground : apart;
             build.listPieces(built, only, &own, sides);
             if ((*settled)(sides)) {
                 if (wasSettled)
                     *wasSettled = true;
-                return ground;
+                return NewEntityList();
             }
-            if (!only && !whole && std::min<int>(build.number, static_cast<int>(built.size())) == 1) {
-                ground = std::move(sides);
-                ownListed = true;
-            }
+            ownListed = alone;
         }
     }
     build.open(alike != nullptr, false);

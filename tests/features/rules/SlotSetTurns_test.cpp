@@ -400,7 +400,6 @@ TEST_F(SlotSetsByTurns, BuildAFewSlotsAsTheGroundBuildsThem) {
     EXPECT_GT(clear, 0);
 }
 
-
 // A set's first slot asked with a question of its own sides first (FirstSlotGround with `settled`):
 // the question is handed the sides and hole the plain ground lists first; where it answers no, the
 // ground given is the plain one to the bit, and where it answers yes nothing is given and nothing
@@ -414,15 +413,17 @@ TEST_F(SlotSetsByTurns, ListTheFirstSlotAfterItsSidesAsThePlainGroundListsIt) {
     };
     // clang-format off
     const FirstCase cases[] = {
-        {"outside on its gullet, with the stretches of the teeth it opens", "simple-and-outside-1365-48in.saw",
-         {}, 1},
+        {"outside on its gullet, with the stretches of the teeth it opens",
+         "simple-and-outside-1365-48in.saw", {}, 1},
         {"simple, 1,365 on 2,730 teeth", "simple-and-outside-1365-48in.saw", {}, 0},
-        {"outside, 12 round a keyed bore, its mouth closed across", "slow-outside-set2-bore-limit-34.7in-12T.saw",
-         {}, 0},
+        {"outside, 12 round a keyed bore, its mouth closed across",
+         "slow-outside-set2-bore-limit-34.7in-12T.saw", {}, 0},
         {"the second outside set of that blade", "slow-outside-set2-bore-limit-34.7in-12T.saw", {}, 1},
-        {"simple turned a little on 60 teeth", "two-slot-sets-one-gullet.saw", {SimpleSlot, 30, 0.25, 0.125, 2, 0.5}},
+        {"simple turned a little on 60 teeth", "two-slot-sets-one-gullet.saw",
+         {SimpleSlot, 30, 0.25, 0.125, 2, 0.5}},
         {"outside, 17 on 60 teeth", "two-slot-sets-one-gullet.saw", {OutsideSlot, 17, 0.5, 0.25, 20, 1.3}},
-        {"inside, whose sides are not asked", "two-slot-sets-one-gullet.saw", {InsideSlot, 7, 0.5, 0.25, 4, 13}},
+        {"inside, whose sides are not asked", "two-slot-sets-one-gullet.saw",
+         {InsideSlot, 7, 0.5, 0.25, 4, 13}},
         {"simple on a variable pitch", "vp30-32T.saw", {SimpleSlot, 7, 0.25, 0.0625, 1, 0}},
     };
     // clang-format on
