@@ -1078,6 +1078,18 @@ struct SetBuild {
         }
     }
 
+    // The pieces of a set of one slot, `built`, that listPieces lists after the slot's sides and
+    // hole where it lists the slot whole, added to `list`, which holds those three.
+    void listAfterOwn(const SlotList& built, EntityList& list) const {
+        list.reserve(8 + (byStretch ? stretches->each : 0) + 2);
+        if (byStretch) {
+            stretches->addTo(list, mouths.carriers[0], alone.NumTeeth);
+            return;
+        }
+        for (int e = 3; e < per; ++e)
+            AddEntity(list, piece(built[0], 0, e));
+    }
+
     // Those pieces, and whether they are turned copies of each other into `alikeOut`.
     EntityList pieces(const std::vector<int>* only, const std::vector<int>* entities, bool& alikeOut) const {
         EntityList list;
@@ -1102,25 +1114,37 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, const GroundAsked& a
     SlotList built;
     if (!build.place(only, built))
         return ground;
-    // The sides and hole of each slot come first in its pieces whatever the mouths open.
+    // The sides and hole of each slot come first in its pieces whatever the mouths open: a slot
+    // alone listed whole keeps them listed so, and the rest of its pieces follow.
+    bool ownListed = false;
     if (settled) {
         const std::int16_t style = build.alone.SlotSet[0].Style;
         if (style == SimpleSlot || style == OutsideSlot) {
             static const std::vector<int> own{0, 1, 2};
-            EntityList sides = NewEntityList();
+            // A slot alone is listed into the ground itself.
+            const bool alone =
+                !only && !whole && std::min<int>(build.number, static_cast<int>(built.size())) == 1;
+            EntityList apart;
+            if (!alone)
+                apart = NewEntityList();
+            EntityList& sides = alone ? ground : apart;
             build.listPieces(built, only, &own, sides);
             if ((*settled)(sides)) {
                 if (wasSettled)
                     *wasSettled = true;
-                return ground;
+                return NewEntityList();
             }
+            ownListed = alone;
         }
     }
     build.open(alike != nullptr, false);
     // Slots wanted for their first pieces alone are so listed only where the stretches they leave
     // out are told finite.
     const bool shortened = whole && build.byStretch && std::isfinite(build.stretches->largest);
-    build.listPieces(built, only, nullptr, ground, shortened ? whole : nullptr);
+    if (ownListed)
+        build.listAfterOwn(built, ground);
+    else
+        build.listPieces(built, only, nullptr, ground, shortened ? whole : nullptr);
     if (alike)
         *alike = build.alike;
     if (stretchesWithin && build.byStretch)

@@ -200,12 +200,24 @@ bool SlotSetClearOf(const SawData& saw, const SlotSet& set, const std::vector<Ho
     std::function<TeethOpened()> openedLater;
     std::shared_ptr<const EntityList> firstGround;
     if (OpenNoTeeth(obstacles)) {
-        firstGround = FirstSlotGround(saw, set);
         // A side of some slot that surely crosses a pinhole refuses the set before a slot is
         // measured: the whole set meets the pinhole, and the pinhole lies in the band every slot
         // lies in, so each way below refuses it too. (A search of the start angle built the whole
-        // set at every value it tried.)
-        if (SlotSidesSurelyCross(saw, set, *firstGround, obstacles))
+        // set at every value it tried.) The sides are asked before the teeth the first slot opens
+        // are worked out: they are the first two of its pieces, bit for bit, either way.
+        // (What the question reads is held by one pointer, which the function keeps in place.)
+        struct SidesAsked {
+            const SawData& saw;
+            const SlotSet& set;
+            const std::vector<HolePart>& obstacles;
+            bool asked = false;
+            bool cross(const EntityList& own) const { return SlotSidesSurelyCross(saw, set, own, obstacles); }
+        } sides{saw, set, obstacles};
+        firstGround = FirstSlotGround(saw, set, [s = &sides](const EntityList& own) {
+            s->asked = true;
+            return s->cross(own);
+        });
+        if (!firstGround || (!sides.asked && sides.cross(*firstGround)))
             return false;
     }
     const PartPiecesPtr one =

@@ -29,6 +29,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace vantrel {
@@ -399,6 +400,76 @@ TEST_F(SlotSetsByTurns, BuildAFewSlotsAsTheGroundBuildsThem) {
     EXPECT_GT(clear, 0);
 }
 
+// A set's first slot asked with a question of its own sides first (FirstSlotGround with `settled`):
+// the question is handed the sides and hole the plain ground lists first; where it answers no, the
+// ground given is the plain one to the bit, and where it answers yes nothing is given and nothing
+// kept in place of the plain ground. Each ask on a fresh thread, with nothing kept before it.
+TEST_F(SlotSetsByTurns, ListTheFirstSlotAfterItsSidesAsThePlainGroundListsIt) {
+    struct FirstCase {
+        const char* name;
+        const char* file;
+        SetValues set; // none: the file's set `index`
+        int index = 0;
+    };
+    // clang-format off
+    const FirstCase cases[] = {
+        {"outside on its gullet, with the stretches of the teeth it opens",
+         "simple-and-outside-1365-48in.saw", {}, 1},
+        {"simple, 1,365 on 2,730 teeth", "simple-and-outside-1365-48in.saw", {}, 0},
+        {"outside, 12 round a keyed bore, its mouth closed across",
+         "slow-outside-set2-bore-limit-34.7in-12T.saw", {}, 0},
+        {"the second outside set of that blade", "slow-outside-set2-bore-limit-34.7in-12T.saw", {}, 1},
+        {"simple turned a little on 60 teeth", "two-slot-sets-one-gullet.saw",
+         {SimpleSlot, 30, 0.25, 0.125, 2, 0.5}},
+        {"outside, 17 on 60 teeth", "two-slot-sets-one-gullet.saw", {OutsideSlot, 17, 0.5, 0.25, 20, 1.3}},
+        {"inside, whose sides are not asked", "two-slot-sets-one-gullet.saw",
+         {InsideSlot, 7, 0.5, 0.25, 4, 13}},
+        {"simple on a variable pitch", "vp30-32T.saw", {SimpleSlot, 7, 0.25, 0.0625, 1, 0}},
+    };
+    // clang-format on
+    const auto fresh = [](const std::function<void()>& f) { std::thread(f).join(); };
+    int asked = 0, stretches = 0;
+    for (const FirstCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SawData saw = SawOf(c.file);
+        saw.HasSlots = kOn;
+        const SlotSet set = c.set.number != 0 ? SetOf(c.set) : saw.SlotSet[static_cast<std::size_t>(c.index)];
+        EntityList plain;
+        fresh([&] { plain = SlotSetGround(saw, FirstSlotOf(set)); });
+        ASSERT_GT(EntityCount(plain), 2);
+        stretches += EntityCount(plain) > 4 ? 1 : 0;
+        std::optional<EntityList> sides;
+        std::shared_ptr<const EntityList> first;
+        fresh([&] {
+            first = FirstSlotGround(saw, set, [&](const EntityList& own) {
+                sides = own;
+                return false;
+            });
+        });
+        ASSERT_TRUE(first);
+        EXPECT_EQ(*first, plain);
+        if (set.Style == SimpleSlot || set.Style == OutsideSlot) {
+            ASSERT_TRUE(sides);
+            ++asked;
+            ASSERT_EQ(EntityCount(*sides), 3);
+            for (std::size_t i = 0; i < 3; ++i) {
+                DrawEntity a = (*sides)[i], b = plain[i];
+                a.Count = b.Count = 0;
+                EXPECT_EQ(a, b) << "piece " << i;
+            }
+        } else {
+            EXPECT_FALSE(sides);
+        }
+        // Settled: nothing given, and the plain ground asked after it on the same thread is built.
+        fresh([&] {
+            const bool own = set.Style == SimpleSlot || set.Style == OutsideSlot;
+            EXPECT_EQ(FirstSlotGround(saw, set, [](const EntityList&) { return true; }) == nullptr, own);
+            EXPECT_EQ(*FirstSlotGround(saw, set), plain);
+        });
+    }
+    EXPECT_GT(asked, 4);
+    EXPECT_GT(stretches, 0);
+}
 
 // The second sets of the slow saws refused where they are entered, drawn and each value asked,
 // naming the limits the whole sets measured at every value tried named.
