@@ -73,8 +73,27 @@ public:
         box_ = PiecesBox(alone);
         copies_.reset();
         openedCopies_.reset();
+        ring_.clear();
+        nextInRing_ = 0;
     }
     const ToothTurner& turner() const { return *turner_; }
+    // The kept tooth turned by `angle` into a blank record (ToothTurner::Turn), kept for the last
+    // few angles by their bits: a limit search turns the same copies round the slot at every value
+    // it tries. A turn reads the tooth, the angle, and the settings and loops the tooth is kept
+    // with, nothing else.
+    const ToothGeometry& turned(double angle) {
+        for (const Turned& t : ring_)
+            if (std::bit_cast<std::uint64_t>(t.angle) == std::bit_cast<std::uint64_t>(angle))
+                return t.tooth;
+        Turned fresh{angle, ToothGeometry{}};
+        turner_->Turn(fresh.tooth, angle);
+        constexpr std::size_t kRing = 64;
+        if (ring_.size() < kRing)
+            return ring_.emplace_back(std::move(fresh)).tooth;
+        Turned& at = ring_[nextInRing_++ % kRing];
+        at = std::move(fresh);
+        return at.tooth;
+    }
     const outline::Box& box() const { return box_; }
     // The teeth unopened, kept for the copies turned by these pitches of a blade of `n`.
     const EntityList* unopened(int n, const std::vector<int>& copies) const {
@@ -125,6 +144,12 @@ private:
     double openedTolerance_ = 0;
     std::vector<std::vector<OutlineCut>> openedCuts_;
     EntityList opened_;
+    struct Turned {
+        double angle = 0;
+        ToothGeometry tooth;
+    };
+    std::vector<Turned> ring_;
+    std::size_t nextInRing_ = 0;
 };
 
 } // namespace
@@ -249,8 +274,13 @@ void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint
     } else {
         teeth.assign(1, tooth0);
         teeth.reserve(copies.size() + 1);
-        for (std::size_t c = 0; c < copies.size(); ++c)
-            PlaceTooth(tooth0, plain, cutsOf(copies[c]), tolerance, angles[c], teeth.emplace_back());
+        // A copy no slot opens is tooth 0 turned (PlaceTooth): the turn kept from an earlier call.
+        for (std::size_t c = 0; c < copies.size(); ++c) {
+            if (const std::vector<OutlineCut>& cuts = cutsOf(copies[c]); cuts.empty())
+                teeth.push_back(kept.turned(angles[c]));
+            else
+                PlaceTooth(tooth0, plain, cuts, tolerance, angles[c], teeth.emplace_back());
+        }
         if (const std::vector<OutlineCut>& cuts = cutsOf(0); !cuts.empty())
             OpenToothOutline(teeth[0], cuts, tolerance);
         // Tooth 0 rounded once more, as the whole blade's.
@@ -272,7 +302,7 @@ void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint
         if (keptOpened == nullptr && cutsOf(copies[c]).empty())
             whole.push_back(teeth[c + 1]);
         else
-            plain.Turn(whole.emplace_back(), angles[c]);
+            whole.push_back(kept.turned(angles[c]));
     }
     RoundToothGeometry(whole[0], GeometryDecimalPlaces());
     TeethToEntities(whole, *unopened, static_cast<int>(whole.size()));
