@@ -75,7 +75,12 @@ public:
         openedCopies_.reset();
         ring_.clear();
         nextInRing_ = 0;
+        rounded_ = tooth;
+        RoundToothGeometry(rounded_, GeometryDecimalPlaces());
     }
+    // The tooth rounded once more, as the whole blade's tooth 0 (RoundToothGeometry to the
+    // geometry's decimals, which the tooth is kept with).
+    const ToothGeometry& rounded() const { return rounded_; }
     const ToothTurner& turner() const { return *turner_; }
     // The kept tooth turned by `angle` into a blank record (ToothTurner::Turn), kept for the last
     // few angles by their bits: a limit search turns the same copies round the slot at every value
@@ -150,6 +155,7 @@ private:
     };
     std::vector<Turned> ring_;
     std::size_t nextInRing_ = 0;
+    ToothGeometry rounded_;
 };
 
 } // namespace
@@ -272,7 +278,8 @@ void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint
     if (keptOpened != nullptr) {
         list = *keptOpened;
     } else {
-        teeth.assign(1, tooth0);
+        const std::vector<OutlineCut>& cutsOfZero = cutsOf(0);
+        teeth.assign(1, cutsOfZero.empty() ? kept.rounded() : tooth0);
         teeth.reserve(copies.size() + 1);
         // A copy no slot opens is tooth 0 turned (PlaceTooth): the turn kept from an earlier call.
         for (std::size_t c = 0; c < copies.size(); ++c) {
@@ -281,10 +288,11 @@ void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint
             else
                 PlaceTooth(tooth0, plain, cuts, tolerance, angles[c], teeth.emplace_back());
         }
-        if (const std::vector<OutlineCut>& cuts = cutsOf(0); !cuts.empty())
-            OpenToothOutline(teeth[0], cuts, tolerance);
-        // Tooth 0 rounded once more, as the whole blade's.
-        RoundToothGeometry(teeth[0], GeometryDecimalPlaces());
+        // Tooth 0 rounded once more, as the whole blade's (opened first where a slot opens it).
+        if (!cutsOfZero.empty()) {
+            OpenToothOutline(teeth[0], cutsOfZero, tolerance);
+            RoundToothGeometry(teeth[0], GeometryDecimalPlaces());
+        }
         TeethToEntities(teeth, list, static_cast<int>(teeth.size()));
         kept.keepOpened(n, copies, tolerance, cutsOf, list);
     }
@@ -296,7 +304,7 @@ void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint
     }
     // A tooth no stretch is removed from is tooth 0 turned, opened or not.
     ToothArray& whole = kept.whole;
-    whole.assign(1, tooth0);
+    whole.assign(1, kept.rounded());
     whole.reserve(copies.size() + 1);
     for (std::size_t c = 0; c < copies.size(); ++c) {
         if (keptOpened == nullptr && cutsOf(copies[c]).empty())
@@ -304,7 +312,6 @@ void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint
         else
             whole.push_back(kept.turned(angles[c]));
     }
-    RoundToothGeometry(whole[0], GeometryDecimalPlaces());
     TeethToEntities(whole, *unopened, static_cast<int>(whole.size()));
     kept.keepUnopened(n, copies, *unopened);
 }
