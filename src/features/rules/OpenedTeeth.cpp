@@ -73,8 +73,32 @@ public:
         box_ = PiecesBox(alone);
         copies_.reset();
         openedCopies_.reset();
+        ring_.clear();
+        nextInRing_ = 0;
+        rounded_ = tooth;
+        RoundToothGeometry(rounded_, GeometryDecimalPlaces());
     }
+    // The tooth rounded once more, as the whole blade's tooth 0 (RoundToothGeometry to the
+    // geometry's decimals, which the tooth is kept with).
+    const ToothGeometry& rounded() const { return rounded_; }
     const ToothTurner& turner() const { return *turner_; }
+    // The kept tooth turned by `angle` into a blank record (ToothTurner::Turn), kept for the last
+    // few angles by their bits: a limit search turns the same copies round the slot at every value
+    // it tries. A turn reads the tooth, the angle, and the settings and loops the tooth is kept
+    // with, nothing else.
+    const ToothGeometry& turned(double angle) {
+        for (const Turned& t : ring_)
+            if (std::bit_cast<std::uint64_t>(t.angle) == std::bit_cast<std::uint64_t>(angle))
+                return t.tooth;
+        Turned fresh{angle, ToothGeometry{}};
+        turner_->Turn(fresh.tooth, angle);
+        constexpr std::size_t kRing = 64;
+        if (ring_.size() < kRing)
+            return ring_.emplace_back(std::move(fresh)).tooth;
+        Turned& at = ring_[nextInRing_++ % kRing];
+        at = std::move(fresh);
+        return at.tooth;
+    }
     const outline::Box& box() const { return box_; }
     // The teeth unopened, kept for the copies turned by these pitches of a blade of `n`.
     const EntityList* unopened(int n, const std::vector<int>& copies) const {
@@ -125,6 +149,13 @@ private:
     double openedTolerance_ = 0;
     std::vector<std::vector<OutlineCut>> openedCuts_;
     EntityList opened_;
+    struct Turned {
+        double angle = 0;
+        ToothGeometry tooth;
+    };
+    std::vector<Turned> ring_;
+    std::size_t nextInRing_ = 0;
+    ToothGeometry rounded_;
 };
 
 } // namespace
@@ -247,14 +278,21 @@ void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint
     if (keptOpened != nullptr) {
         list = *keptOpened;
     } else {
-        teeth.assign(1, tooth0);
+        const std::vector<OutlineCut>& cutsOfZero = cutsOf(0);
+        teeth.assign(1, cutsOfZero.empty() ? kept.rounded() : tooth0);
         teeth.reserve(copies.size() + 1);
-        for (std::size_t c = 0; c < copies.size(); ++c)
-            PlaceTooth(tooth0, plain, cutsOf(copies[c]), tolerance, angles[c], teeth.emplace_back());
-        if (const std::vector<OutlineCut>& cuts = cutsOf(0); !cuts.empty())
-            OpenToothOutline(teeth[0], cuts, tolerance);
-        // Tooth 0 rounded once more, as the whole blade's.
-        RoundToothGeometry(teeth[0], GeometryDecimalPlaces());
+        // A copy no slot opens is tooth 0 turned (PlaceTooth): the turn kept from an earlier call.
+        for (std::size_t c = 0; c < copies.size(); ++c) {
+            if (const std::vector<OutlineCut>& cuts = cutsOf(copies[c]); cuts.empty())
+                teeth.push_back(kept.turned(angles[c]));
+            else
+                PlaceTooth(tooth0, plain, cuts, tolerance, angles[c], teeth.emplace_back());
+        }
+        // Tooth 0 rounded once more, as the whole blade's (opened first where a slot opens it).
+        if (!cutsOfZero.empty()) {
+            OpenToothOutline(teeth[0], cutsOfZero, tolerance);
+            RoundToothGeometry(teeth[0], GeometryDecimalPlaces());
+        }
         TeethToEntities(teeth, list, static_cast<int>(teeth.size()));
         kept.keepOpened(n, copies, tolerance, cutsOf, list);
     }
@@ -266,15 +304,14 @@ void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint
     }
     // A tooth no stretch is removed from is tooth 0 turned, opened or not.
     ToothArray& whole = kept.whole;
-    whole.assign(1, tooth0);
+    whole.assign(1, kept.rounded());
     whole.reserve(copies.size() + 1);
     for (std::size_t c = 0; c < copies.size(); ++c) {
         if (keptOpened == nullptr && cutsOf(copies[c]).empty())
             whole.push_back(teeth[c + 1]);
         else
-            plain.Turn(whole.emplace_back(), angles[c]);
+            whole.push_back(kept.turned(angles[c]));
     }
-    RoundToothGeometry(whole[0], GeometryDecimalPlaces());
     TeethToEntities(whole, *unopened, static_cast<int>(whole.size()));
     kept.keepUnopened(n, copies, *unopened);
 }

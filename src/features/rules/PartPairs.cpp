@@ -763,28 +763,34 @@ struct StretchChecked {
 // What the export's outline check finds in the stretch of teeth `whole` of `saw` alone, kept for
 // the last few stretches, the oldest given up first: a limit search moves a slot a little at each
 // value it tries, and mostly the same teeth stand round it. A stretch is copied only to be kept.
-std::vector<OutlineProblem> StretchProblems(const EntityList& whole, const SawData& saw, double tolerance,
-                                            std::size_t limit) {
+// The answer is the kept one, good until the thread's next call; it counts the stretch's runs
+// only if asked about a split run (a slot among the teeth is mostly refused for a fault before
+// the count, or measured with a stretch that makes one run).
+ExportProblemsNear& StretchProblems(const EntityList& whole, const SawData& saw, double tolerance,
+                                    std::size_t limit) {
     struct Kept {
         StretchChecked asked;
-        std::vector<OutlineProblem> problems;
+        ExportProblemsNear problems;
     };
     constexpr std::size_t kKept = 4;
     thread_local std::vector<Kept> kept;
     thread_local std::size_t next = 0;
     const ReadOfTheSaw read = ExportCheckReads(saw);
-    for (const Kept& k : kept)
+    for (Kept& k : kept)
         if (k.asked.is(whole, tolerance, read))
             return k.problems;
-    std::vector<OutlineProblem> problems =
-        CheckExportOutline(whole, {{OutlinePartKind::Teeth, 0, EntityCount(whole)}}, tolerance, limit, &saw);
-    Kept fresh{{whole, tolerance, read}, problems};
-    if (kept.size() < kKept)
-        kept.push_back(std::move(fresh));
-    else
-        kept[next] = std::move(fresh);
+    Kept fresh{
+        {whole, tolerance, read},
+        ExportProblemsNear(whole, {{OutlinePartKind::Teeth, 0, EntityCount(whole)}}, tolerance, limit, &saw)};
+    Kept* at = nullptr;
+    if (kept.size() < kKept) {
+        kept.reserve(kKept);
+        at = &kept.emplace_back(std::move(fresh));
+    } else {
+        at = &(kept[next] = std::move(fresh));
+    }
     next = (next + 1) % kKept;
-    return problems;
+    return at->problems;
 }
 
 // ToothCanBeCut of `one`, a saw holding the one set whose slots are judged among its teeth, kept for
@@ -872,19 +878,14 @@ std::optional<OutlineFault> SlotAmongTeethFaultOf(const SawData& saw, const Slot
         return std::nullopt;
     const double tolerance = OutlineTolerance();
     constexpr std::size_t kFaults = 64;
-    const std::vector<OutlineProblem> own = StretchProblems(whole, one, tolerance, kFaults);
+    ExportProblemsNear& own = StretchProblems(whole, one, tolerance, kFaults);
     EntityList both = std::move(teeth);
     if (!AppendEntities(both, slot, std::numeric_limits<double>::infinity()))
         return std::nullopt;
     const OutlineParts parts{{OutlinePartKind::Teeth, 0, count},
                              {OutlinePartKind::SlotSet, count, EntityCount(slot), 0, set.Style}};
-    const std::optional<OutlineProblem> found =
-        FirstExportProblem(both, parts, tolerance, kFaults, &one, [&](const OutlineProblem& p) {
-            return std::none_of(own.begin(), own.end(), [&](const OutlineProblem& o) {
-                return o.Fault.Kind == p.Fault.Kind &&
-                       std::hypot(o.Fault.At.X - p.Fault.At.X, o.Fault.At.Y - p.Fault.At.Y) <= tolerance;
-            });
-        });
+    const std::optional<OutlineProblem> found = FirstExportProblem(
+        both, parts, tolerance, kFaults, &one, [&](const OutlineProblem& p) { return !own.holds(p, whole); });
     if (!found)
         return std::nullopt;
     return found->Fault;

@@ -93,6 +93,17 @@ ReadOfTheSaw ExportCheckReads(const SawData& saw) {
 
 namespace {
 
+// Fault `f` of a list whose features lie where `parts` says, held to `rim`.
+OutlineProblem ProblemOf(const OutlineParts& parts, double rim, const OutlineFault& f) {
+    OutlineProblem p;
+    p.Fault = f;
+    p.Rim = rim;
+    p.Part = PartOf(parts, f.Entity).value_or(OutlinePart{OutlinePartKind::Teeth, 0, 0});
+    if (f.Other >= 0)
+        p.OtherPart = PartOf(parts, f.Other);
+    return p;
+}
+
 // CheckExportOutline's problems in its order, handed one at a time to `each` until it says
 // stop; the teeth's run count (the last problem) is only done where every fault before it was
 // handed on, and where `worth`, if given, takes the problem a split would be (`each` is handed
@@ -114,15 +125,7 @@ void EachExportProblem(const EntityList& list, const OutlineParts& parts, double
             cuts.bladeFirst = p.First;
             cuts.bladeCount = p.Count;
         }
-    const auto problem = [&](const OutlineFault& f) {
-        OutlineProblem p;
-        p.Fault = f;
-        p.Rim = cuts.rim;
-        p.Part = PartOf(parts, f.Entity).value_or(OutlinePart{OutlinePartKind::Teeth, 0, 0});
-        if (f.Other >= 0)
-            p.OtherPart = PartOf(parts, f.Other);
-        return p;
-    };
+    const auto problem = [&](const OutlineFault& f) { return ProblemOf(parts, cuts.rim, f); };
     const std::vector<OutlineFault> faults = CheckOutline(list, tolerance, cuts, true, limit);
     for (const OutlineFault& f : faults)
         if (!each(problem(f)))
@@ -146,6 +149,47 @@ std::vector<OutlineProblem> CheckExportOutline(const EntityList& list, const Out
         return true;
     });
     return problems;
+}
+
+ExportProblemsNear::ExportProblemsNear(const EntityList& list, const OutlineParts& parts, double tolerance,
+                                       std::size_t limit, const SawData* saw)
+    : parts_(parts), tolerance_(tolerance) {
+    // Every problem but the run count's, which is passed over untold and uncounted.
+    EachExportProblem(
+        list, parts, tolerance, limit, saw,
+        [&](const OutlineProblem& p) {
+            before_.push_back(p);
+            return true;
+        },
+        [](const OutlineProblem&) { return false; });
+    splitLooked_ = before_.size() < limit;
+}
+
+bool ExportProblemsNear::holds(const OutlineProblem& p, const EntityList& list) {
+    const auto near = [&](const OutlineFault& f) {
+        return f.Kind == p.Fault.Kind &&
+               std::hypot(f.At.X - p.Fault.At.X, f.At.Y - p.Fault.At.Y) <= tolerance_;
+    };
+    if (std::any_of(before_.begin(), before_.end(), [&](const OutlineProblem& o) { return near(o.Fault); }))
+        return true;
+    if (p.Fault.Kind != OutlineFaultKind::SplitRun || !splitLooked_ || split_ == false)
+        return false;
+    // The split's place is told before the runs are counted (TeethSplit asks `worth` first), and
+    // it is the place CheckExportOutline tells: where it is not near, the count cannot matter.
+    bool placed = false;
+    if (split_) {
+        TeethSplit(list, parts_, tolerance_, [&](const OutlineFault& f) {
+            placed = near(f);
+            return false;
+        });
+        return placed;
+    }
+    const bool split = TeethSplit(list, parts_, tolerance_, [&](const OutlineFault& f) {
+                           return placed = near(f);
+                       }).has_value();
+    if (placed)
+        split_ = split;
+    return split;
 }
 
 std::optional<OutlineProblem> FirstExportProblem(const EntityList& list, const OutlineParts& parts,

@@ -52,6 +52,27 @@ std::vector<OutlineProblem> CheckExportOutline(const EntityList& list, const Out
                                                double tolerance, std::size_t limit = 32,
                                                const SawData* saw = nullptr);
 
+// CheckExportOutline's problems of a list, looked through for one like a given problem: the
+// teeth's run count (its last problem, the dearest to find) is done only when a split run is asked
+// about near the place where a split would be told, and then once. Made for one list, and asked
+// with that list (or one equal to it field by field): the list is not kept.
+class ExportProblemsNear {
+public:
+    ExportProblemsNear(const EntityList& list, const OutlineParts& parts, double tolerance, std::size_t limit,
+                       const SawData* saw = nullptr);
+
+    // Whether CheckExportOutline(list, parts, tolerance, limit, saw) holds a problem of the kind
+    // of `p` whose place lies within the tolerance of p's place.
+    bool holds(const OutlineProblem& p, const EntityList& list);
+
+private:
+    OutlineParts parts_;
+    double tolerance_ = 0;
+    std::vector<OutlineProblem> before_; // the problems before the run count
+    bool splitLooked_ = false;           // fewer of them than the limit: the runs are counted
+    std::optional<bool> split_;          // once counted, whether they are more than one
+};
+
 // The first of CheckExportOutline's problems that `wanted` takes, or nothing: the same problem
 // the whole list would hold first, found without the teeth's run count where a fault before it
 // is taken, or where `wanted` would not take the split the count could find (the count is the

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -154,6 +155,93 @@ TEST(TeethOneRun, TheFirstProblemTakenIsTheWholeListsFirst) {
     EXPECT_EQ(all.front().Fault.Kind, OutlineFaultKind::Fold);
     EXPECT_EQ(all.back().Fault.Kind, OutlineFaultKind::SplitRun);
     EXPECT_LE(all.size(), 5u);
+}
+
+// Looking through a list's problems for one like a given problem, the teeth's runs counted only
+// when a split is asked about near its place, tells what looking through CheckExportOutline's
+// whole list tells: for teeth in pieces, whole, with a tooth left out (a tooth apart from the
+// rest, or an open stretch in one run), with the faults filling the limit or short of it, held to
+// a rim or not; asked about each problem the list holds and about each kind at each place, moved
+// off by the tolerance and within a rounding of it either way, in the list's order and back.
+TEST(TeethOneRun, AProblemLookedForWithTheRunsCountedWhenAskedIsFoundAsInTheWholeList) {
+    testing::FakePlatform fakes;
+    const auto listOf = [](double angle) {
+        SawData saw = OneToothSegments(angle);
+        EntityList list;
+        GenerateTeeth(saw, list, true, nullptr);
+        return list;
+    };
+    const EntityList split = listOf(0), whole = listOf(90);
+    const int per = EntityCount(whole) / 4;
+    ASSERT_EQ(per * 4, EntityCount(whole));
+    const auto without = [&](int tooth) {
+        EntityList list = NewEntityList();
+        for (int i = 0; i < EntityCount(whole); ++i)
+            if (i / per != tooth)
+                AddEntity(list, whole[static_cast<std::size_t>(i)]);
+        return list;
+    };
+    const EntityList apart = without(1), stretch = without(3);
+    const double tol = OutlineTolerance();
+    const SawData rimmed = OneToothSegments(90);
+    const struct Case {
+        const char* what;
+        const EntityList* list;
+        std::size_t limit;
+        const SawData* saw;
+    } cases[] = {
+        {"teeth in pieces", &split, 64, nullptr},
+        {"teeth in pieces, the faults filling the limit", &split, 1, nullptr},
+        {"teeth in pieces, held to the rim", &split, 64, &rimmed},
+        {"whole teeth", &whole, 64, nullptr},
+        {"a tooth apart from the rest", &apart, 64, nullptr},
+        {"a tooth apart from the rest, held to the rim", &apart, 64, &rimmed},
+        {"an open stretch", &stretch, 64, nullptr},
+    };
+    int splitsHeld = 0, splitsNot = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const OutlineParts parts{{OutlinePartKind::Teeth, 0, EntityCount(*c.list)}};
+        std::vector<OutlineProblem> all = CheckExportOutline(*c.list, parts, tol, c.limit, c.saw);
+        // The same list with the faults it holds as the limit: no split is looked for.
+        const std::size_t limits[] = {c.limit, all.empty() ? c.limit : all.size() - 1};
+        for (const std::size_t limit : limits) {
+            all = CheckExportOutline(*c.list, parts, tol, limit, c.saw);
+            std::vector<OutlineProblem> asked;
+            std::vector<PlanePoint> places{{(*c.list)[0].X1, (*c.list)[0].Y1}};
+            for (const OutlineProblem& p : all)
+                places.push_back(p.Fault.At);
+            for (const PlanePoint& at : places)
+                for (const double off : {0.0, 0.5, 1 - 1e-12, 1.0, 1 + 1e-12, 3.0})
+                    for (const OutlineFaultKind kind :
+                         {OutlineFaultKind::SplitRun, OutlineFaultKind::LooseEnd, OutlineFaultKind::Fold,
+                          OutlineFaultKind::Crossing}) {
+                        OutlineProblem p;
+                        p.Fault = {kind, 0, -1, {at.X + off * tol, at.Y}};
+                        asked.push_back(p);
+                    }
+            const auto exact = [&](const OutlineProblem& p) {
+                return std::any_of(all.begin(), all.end(), [&](const OutlineProblem& o) {
+                    return o.Fault.Kind == p.Fault.Kind &&
+                           std::hypot(o.Fault.At.X - p.Fault.At.X, o.Fault.At.Y - p.Fault.At.Y) <= tol;
+                });
+            };
+            for (const bool back : {false, true}) {
+                ExportProblemsNear near(*c.list, parts, tol, limit, c.saw);
+                for (std::size_t k = 0; k < asked.size(); ++k) {
+                    const OutlineProblem& p = asked[back ? asked.size() - 1 - k : k];
+                    EXPECT_EQ(near.holds(p, *c.list), exact(p))
+                        << "limit " << limit << ", kind " << static_cast<int>(p.Fault.Kind) << " at "
+                        << p.Fault.At.X << (back ? ", asked back" : "");
+                    if (p.Fault.Kind == OutlineFaultKind::SplitRun)
+                        (exact(p) ? splitsHeld : splitsNot) += 1;
+                }
+            }
+        }
+    }
+    // The table reaches splits the whole list holds and splits it does not.
+    EXPECT_GT(splitsHeld, 0);
+    EXPECT_GT(splitsNot, 0);
 }
 
 // Whether the whole outline of the saw's teeth, drawn as DrawTeeth draws them (tip loops off),
