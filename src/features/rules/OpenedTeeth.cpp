@@ -278,11 +278,21 @@ void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint
         }
     }
     double angle = 0;
-    for (int i = 1; i < n; ++i, fromFirst = fromFirst + 1 == n ? 0 : fromFirst + 1) {
-        angle += pitch;
-        if (fromFirst <= span && within(angle)) {
-            copies.push_back(i);
-            angles.push_back(angle);
+    if (span >= n) {
+        for (int i = 1; i < n; ++i) {
+            angle += pitch;
+            if (within(angle)) {
+                copies.push_back(i);
+                angles.push_back(angle);
+            }
+        }
+    } else {
+        for (int i = 1; i < n; ++i, fromFirst = fromFirst + 1 == n ? 0 : fromFirst + 1) {
+            angle += pitch;
+            if (fromFirst <= span && within(angle)) {
+                copies.push_back(i);
+                angles.push_back(angle);
+            }
         }
     }
     const ToothTurner& plain = kept.turner();
