@@ -262,12 +262,37 @@ void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint
     copies.clear();
     angles.clear();
     const double pitch = 360.0 / n;
+    // The sieve passes only teeth whose turn lies within `arc` of `near`'s direction; the angle
+    // summed pitch by pitch strays from i * pitch by far less than 1e-6 degrees (at most n
+    // roundings of a number under 360), so the teeth i whose i * pitch lies over `arc` + 1 degree
+    // away round the circle never pass it, and are passed over by their count alone (a blade of
+    // few teeth asks each). The window is counted from the first such tooth, `first`, over `span`
+    // teeth, round the blade; `fromFirst` is tooth i's count from `first`.
+    long long first = 0, span = n, fromFirst = 1;
+    if (sieve && n > 32) {
+        const double mid = (nearAngle - measured.Angle) / pitch, half = (std::max(arc, 0.0) + 1) / pitch;
+        if (std::isfinite(mid) && std::isfinite(half) && 2 * half + 2 < n) {
+            first = static_cast<long long>(std::ceil(mid - half));
+            span = static_cast<long long>(std::floor(mid + half)) - first;
+            fromFirst = ((1 - first) % n + n) % n;
+        }
+    }
     double angle = 0;
-    for (int i = 1; i < n; ++i) {
-        angle += pitch;
-        if (within(angle)) {
-            copies.push_back(i);
-            angles.push_back(angle);
+    if (span >= n) {
+        for (int i = 1; i < n; ++i) {
+            angle += pitch;
+            if (within(angle)) {
+                copies.push_back(i);
+                angles.push_back(angle);
+            }
+        }
+    } else {
+        for (int i = 1; i < n; ++i, fromFirst = fromFirst + 1 == n ? 0 : fromFirst + 1) {
+            angle += pitch;
+            if (fromFirst <= span && within(angle)) {
+                copies.push_back(i);
+                angles.push_back(angle);
+            }
         }
     }
     const ToothTurner& plain = kept.turner();
