@@ -1221,14 +1221,14 @@ TEST(GenerateTeethNear, GivesTheBladesTeethWithinReachAndNoMore) {
         {"flat bottom, outside", withSet(many(Blade(FlatBottom)), Outside(3, 6.0)), 0.5},
         {"reported 36 in, asked across the half turn", withSet(reported, reported.SlotSet[0]), 1.0, 180.0},
         {"reported 36 in, asked a quarter turn back", withSet(reported, reported.SlotSet[0]), 1.0, -90.0},
-        {"round back, asked a third of a pitch past tooth 1", withSet(many(Blade(RoundBack)), Outside(3, 4.5)), 0.8,
-         1.8 * 4 / 3},
-        {"square back, asked just short of the half turn", withSet(many(Blade(SquareBack)), Simple(4, 0)), 0.8,
-         179.9},
-        {"round back, asked a little past the half turn", withSet(many(Blade(RoundBack)), Outside(3, 4.5)), 0.8,
-         -179.95},
-        {"square back, reach over the whole blade", withSet(many(Blade(SquareBack)), Simple(4, 0)), 40.0, 90.0,
-         false},
+        {"round back, asked a third of a pitch past tooth 1",
+         withSet(many(Blade(RoundBack)), Outside(3, 4.5)), 0.8, 1.8 * 4 / 3},
+        {"square back, asked just short of the half turn", withSet(many(Blade(SquareBack)), Simple(4, 0)),
+         0.8, 179.9},
+        {"round back, asked a little past the half turn", withSet(many(Blade(RoundBack)), Outside(3, 4.5)),
+         0.8, -179.95},
+        {"square back, reach over the whole blade", withSet(many(Blade(SquareBack)), Simple(4, 0)), 40.0,
+         90.0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
