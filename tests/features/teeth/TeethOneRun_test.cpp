@@ -50,6 +50,14 @@ SawData OneToothSegments(double angle) {
     return s;
 }
 
+// The teeth of OneToothSegments(angle) as drawn: in pieces at 0, whole at 90.
+EntityList TeethOfOneToothSegments(double angle) {
+    SawData saw = OneToothSegments(angle);
+    EntityList list;
+    GenerateTeeth(saw, list, true, nullptr);
+    return list;
+}
+
 TEST(TeethOneRun, ASegmentWhoseAnglesDoNotFillItsShareIsNamed) {
     testing::FakePlatform fakes;
     const SawData saw = OneToothSegments(0);
@@ -96,13 +104,7 @@ TEST(TeethOneRun, TeethClosedEachOnTheirOwnAreAFault) {
 // the faults fill the limit (the whole list then holds no split either).
 TEST(TeethOneRun, TheFirstProblemTakenIsTheWholeListsFirst) {
     testing::FakePlatform fakes;
-    const auto listOf = [](double angle) {
-        SawData saw = OneToothSegments(angle);
-        EntityList list;
-        GenerateTeeth(saw, list, true, nullptr);
-        return list;
-    };
-    const EntityList split = listOf(0), whole = listOf(90);
+    const EntityList split = TeethOfOneToothSegments(0), whole = TeethOfOneToothSegments(90);
     const auto kindIs = [](OutlineFaultKind k) {
         return [k](const OutlineProblem& p) { return p.Fault.Kind == k; };
     };
@@ -165,13 +167,7 @@ TEST(TeethOneRun, TheFirstProblemTakenIsTheWholeListsFirst) {
 // off by the tolerance and within a rounding of it either way, in the list's order and back.
 TEST(TeethOneRun, AProblemLookedForWithTheRunsCountedWhenAskedIsFoundAsInTheWholeList) {
     testing::FakePlatform fakes;
-    const auto listOf = [](double angle) {
-        SawData saw = OneToothSegments(angle);
-        EntityList list;
-        GenerateTeeth(saw, list, true, nullptr);
-        return list;
-    };
-    const EntityList split = listOf(0), whole = listOf(90);
+    const EntityList split = TeethOfOneToothSegments(0), whole = TeethOfOneToothSegments(90);
     const int per = EntityCount(whole) / 4;
     ASSERT_EQ(per * 4, EntityCount(whole));
     const auto without = [&](int tooth) {
