@@ -643,7 +643,8 @@ PartPiecesPtr SearchedBorePieces(const SawData& saw, double reach) {
     return search->pieces;
 }
 
-// Whether the Outside slots of `set` meet the bore with its keyways as drawn.
+// Whether the Outside slots of `set` meet the bore with its keyways as drawn. (The proof of
+// OutsideSlotsMeetBoreAtEveryStart reasons from the steps below: keep the two in step.)
 bool OutsideSlotsMeetBore(const SawData& saw, const SlotSet& set) {
     const double reach = SearchedBoreRoom(saw);
     if (!(reach > 0))
@@ -697,6 +698,96 @@ bool OutsideSlotsMeetBore(const SawData& saw, const SlotSet& set) {
     }
     return SlotsMeetBoreAsDrawn(saw, set);
 }
+
+} // namespace
+
+// Why the set meets the bore at every start angle, for `s`, the set with any finite start angle:
+//
+// SlotSetFits(saw, s) tells SlotSetFaultOf of the set unnamed (its kept answers are that
+// function's). An Outside set with more slots than teeth is refused by the first of its rules;
+// else the rules of gullet and Inside slots are not asked of it, and the pair rules are, s being
+// finite (the set's values but the start angle are checked here, and a start angle a search tries
+// is a number): OutsideSlotsBoreFault refuses s where OutsideSlotsMeetBore(saw, s) holds. That
+// holds where what follows is checked:
+//
+// - The room BoreRoom gives is above 0, the bore's pieces within it (BorePiecesWithin) are some,
+//   and they are built from DrawnBoreOutline, checked here to be one circle about the centre.
+// - The set is measured (no more slots than teeth, or than kMaxSlotsChecked) and its first slot
+//   builds (GroundOf: teeth and a slot; SetHasItsValues of an Outside set: a bolt circle and a hole,
+//   each above 0, and finite values): FiniteSlot holds of a slot whose every number goes through
+//   RoundDecimals last, which makes a number of what is none. Its ground lists the sides and the
+//   hole arc first, with the stretches its mouth opens after them; where the slot's own pieces
+//   already cross the bore (ownCross), OutsideSlotsMeetBore is true without the ground.
+// - The hole arc, wherever the slot stands: CalculateOutsideSlot builds it in the slot's frame
+//   about (x0, y0 - F), x0 = W / 2 or W - r (|x0| at most `across` below), -r <= y0 <= 0, with
+//   the face length F in (0, (D - bolt) / 2]: F is that less gd / offset (gd >= 0), or that where
+//   it comes to 0 or less. FinishPoint turns the centre by the hook, so that |cx| is at most
+//   |x0| + (r + F) |sin t| and cy at most |x0| |sin t| (y0 - F < 0, cos t > 0), each rounded.
+//   LiftOntoBoltCircle (with |cx| < rB) puts it at sqrt(rB^2 - cx^2) up where cy <= 0, 2 cy
+//   farther where not, give or take its two roundings: no farther from the centre than
+//   rB + 2 max(cy, 0) and the roundings. The turns after it (into the tooth's frame, out of it,
+//   and onto the start angle) keep its distance from the centre but for rounding its coordinates,
+//   as the radius is only rounded. Every rounding moves a coordinate by less than one and a half
+//   units of the last place; `slack` holds more than all of them and the arithmetic's own.
+// - So every point of the hole arc lies inside the bore's circle and its room, farther in than
+//   twice the reach the rows are measured to (MeetingReach) and BandReach: PiecesClearlyBeyond
+//   and BandsApart pass the slot on to HoleRow::meets. The run of the ground that holds the hole
+//   arc, its pieces joined end to end within that reach, either leaves the circle's inside: then
+//   a piece of it crosses the circle, or comes within the reach of it where it leaves by a joint;
+//   or lies wholly inside it, a run inside the circle's run. HoleRow::meets tells both.
+//
+// The whole arithmetic reads nothing that hangs on the start angle.
+bool OutsideSlotsMeetBoreAtEveryStart(const SawData& saw, const SlotSet& set) {
+    if (set.Style != OutsideSlot || saw.NumTeeth < 1 || set.Number < 1 ||
+        set.Number > std::max<int>(saw.NumTeeth, kMaxSlotsChecked) || !SlotSetFinite(set) ||
+        !(set.BoltCircle > 0) || !(set.HoleDiameter > 0))
+        return false;
+    const int places = GeometryDecimalPlaces();
+    if (places < 0 || places > 15)
+        return false;
+    const double reach = BoreRoom(saw);
+    if (!(reach > 0) || !std::isfinite(reach) || BorePiecesWithin(saw, reach)->row.empty())
+        return false;
+    const EntityList bore = DrawnBoreOutline(saw);
+    if (EntityCount(bore) != 1)
+        return false;
+    const DrawEntity& circle = bore[0];
+    if (KindOf(circle) != EntityKind::Circle || circle.CenterX != 0 || circle.CenterY != 0 ||
+        !(circle.Radius > 0) || !std::isfinite(circle.Radius))
+        return false;
+    // The first slot as CalculateOutsideSlot builds it, on the saw its set is built alone on.
+    const SawData alone = SlotSetAlone(saw, FirstSlotOf(set));
+    const double D = alone.Diameter;
+    const double gd = alone.GulletDepth;
+    const double r = set.HoleDiameter / 2;
+    if (!std::isfinite(D) || !(gd >= 0) || !std::isfinite(gd))
+        return false;
+    const double bolt = LimitSlotBoltCircle(set.BoltCircle, D, set.HoleDiameter,
+                                            HighestSlotBoltCircle(alone, set.HoleDiameter));
+    const double rB = bolt / 2;
+    const double longest = (D - bolt) / 2;
+    if (!(rB > 0) || !(longest > 0) || !std::isfinite(longest))
+        return false;
+    const double W = SlotWidthOf(set);
+    const double across = std::max(W / 2, std::fabs(W - r));
+    const double t = -set.HookAngle * std::numbers::pi / 180;
+    const double sinT = std::fabs(std::sin(t));
+    if (!(std::cos(t) > 0))
+        return false;
+    const double unit = std::pow(10.0, -places);
+    const double slack = 32 * unit + 1e-9 * (1 + D + rB);
+    if (!(r > slack))
+        return false;
+    const double sideways = across + (r + longest) * sinT + slack;
+    if (!(sideways < rB))
+        return false;
+    const double up = across * sinT + slack;
+    const double farthest = rB + 2 * up + r + slack;
+    const double clear = 2 * MeetingReach(OutlineTolerance()) + BandReach();
+    return farthest + clear < std::min(circle.Radius, reach);
+}
+
+namespace {
 
 // The pieces of `list` within a circle: its centre, and its radius (not finite for none).
 struct PiecesCircle {

@@ -51,6 +51,16 @@ QString KeywaysInTheBladeFault(const SawData& saw, int index, const KeywaySet& s
 QString OutsideSlotsBoreFault(const SawData& saw, const SlotSet& set, bool named,
                               const std::function<bool(const SlotSet&)>& fits);
 
+// Whether the Outside slots of `set` on `saw` meet the bore as the set's own rule measures them
+// (OutsideSlotsBoreFault) at every start angle the set could be given, found from values that do
+// not hang on the start angle: the bore drawn as one circle about the centre, and the slot's hole,
+// wherever the first slot stands and however long its side is built there, lying inside that
+// circle by more than what the rule measures to and what rounding moves the hole by. So the set's
+// own rule (SlotSetFits) refuses it at every start angle. False where that is not shown so: the
+// set may still meet the bore at every start angle. (A search of the start angle need not try a
+// value where this is true: none is taken.)
+bool OutsideSlotsMeetBoreAtEveryStart(const SawData& saw, const SlotSet& set);
+
 // Why the slots of `set` on `saw`, built as the drawing builds them (SlotSetGround), meet each
 // other ("Slots of one set must not overlap: " and the nearest value the set is placed by that
 // `fits` takes: the bolt circle of an Outside or Inside slot, the total length of a Simple or

@@ -7,6 +7,7 @@
 #include "features/base/LimitSearch.h"
 #include "features/rules/EntryLimits.h"
 #include "features/rules/HoleParts.h"
+#include "features/rules/PartPairs.h"
 #include "features/rules/PinholeRules.h"
 #include "features/rules/SlotSetOwnRules.h"
 #include "features/rules/SlotSetsApart.h"
@@ -200,6 +201,12 @@ SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet&
     // value (the entry's, on the same saw and parts) from the same value. It named no limit of the
     // value the set is placed by, so this search finds none either, and is not asked again.
     if (placing && own().isEmpty() && set.HoleDiameter > 0)
+        return noneFits();
+    // A value the search takes is one the set's own rule takes (SlotSetFits, asked last at each
+    // value). Outside slots that meet a round bore about the centre at every start angle are
+    // refused by that rule at every start angle the search could try, and so none is found: the
+    // search is not made.
+    if (asked == SlotValue::StartAngle && OutsideSlotsMeetBoreAtEveryStart(entry.judged, set))
         return noneFits();
     const NearestAccepted n = NearestTakenByRule(
         value, lo, hi, step,
