@@ -18,6 +18,7 @@
 #include "features/slots/SlotGeometry.h"
 #include "features/teeth/ToothCut.h"
 #include "geometry/OutlineCheck.h"
+#include "platform/Platform.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,6 +3,7 @@
 
 #include "features/base/FeatureSets.h"
 #include "features/room/HoleRoom.h"
+#include "features/rules/PinholeRules.h"
 #include "features/rules/SlotSetOwnRules.h"
 #include "features/rules/SlotSetsApart.h"
 

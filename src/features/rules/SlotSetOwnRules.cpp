@@ -448,12 +448,6 @@ std::optional<SlotClearing> ClearSlotSetRecord(SawData& saw, int index) {
     return SlotClearing::EmptiedFirst;
 }
 
-bool SlotStyleAllowed(int toothStyle, int slotStyle) {
-    const bool sideGullets =
-        toothStyle == DoubleRadius || toothStyle == TripleRadius || toothStyle == FlatBottom;
-    return !(sideGullets && (slotStyle == SimpleSlot || slotStyle == QuietSlot));
-}
-
 QString SlotStyleRefusal(int slotStyle) {
     return SlotStyleName(slotStyle) +
            QStringLiteral(" not available with Double and Triple Radius and Flat Bottom Tooth Styles");

@@ -103,9 +103,7 @@ bool SlotSetFits(const SawData& saw, const SlotSet& set);
 
 // Slot style names: SlotStyleName and SlotStyleOfName (document/ChoiceNames).
 
-// Simple and Quiet slots hang from a single gullet radius: Double Radius, Triple Radius and
-// Flat Bottom teeth take only Outside and Inside slots.
-bool SlotStyleAllowed(int toothStyle, int slotStyle);
+// Which slot styles a tooth style takes: SlotStyleAllowed (features/slots/SlotLimits).
 // What the user is told when a slot style is not allowed: "<style> not available with Double
 // and Triple Radius and Flat Bottom Tooth Styles".
 QString SlotStyleRefusal(int slotStyle);

@@ -45,4 +45,10 @@ bool SlotSetFinite(const SlotSet& s) {
         {s.HookAngle, s.HoleDiameter, s.BoltCircle, s.StartAngle, s.Width, s.TotalLength, s.FaceLength});
 }
 
+bool SlotStyleAllowed(int toothStyle, int slotStyle) {
+    const bool sideGullets =
+        toothStyle == DoubleRadius || toothStyle == TripleRadius || toothStyle == FlatBottom;
+    return !(sideGullets && (slotStyle == SimpleSlot || slotStyle == QuietSlot));
+}
+
 } // namespace vantrel

@@ -40,4 +40,8 @@ constexpr double kSlotHookLimit = 25.0;
 // value that is not a number is left as it is for the caller to refuse.
 void TestHookAngle(double& hook);
 
+// Simple and Quiet slots hang from a single gullet radius: Double Radius, Triple Radius and
+// Flat Bottom teeth take only Outside and Inside slots.
+bool SlotStyleAllowed(int toothStyle, int slotStyle);
+
 } // namespace vantrel
