@@ -339,6 +339,25 @@ struct SetAsked {
     }
 };
 
+// `set` as SlotSetFits judges it: an Outside set whose bolt circle lies above 0 but below the
+// lowest its slots are built on (LowestSlotBoltCircle, finite, of a hole above 0) is judged on that
+// lowest circle. Its slots are built the same on either: every build of an Outside slot begins by
+// holding the set's bolt circle in its range (CalculateOutsideSlot, LimitSlotBoltCircle), which
+// gives that lowest circle for any circle below it, and nothing else the set's own rules ask of
+// the set reads its bolt circle, but to test that it is above 0 and a number (both true of the
+// two circles) and to key answers kept for the circle asked (each the answer for that circle) or
+// to choose between two ways to the same pieces (SlotSetPiecesAsked). So the verdict is the same,
+// and a limit search that steps down through the circles below it asks the rules once for all.
+SlotSet JudgedAs(const SawData& saw, const SlotSet& set) {
+    SlotSet judged = set;
+    if (set.Style != OutsideSlot || !(set.HoleDiameter > 0) || !(set.BoltCircle > 0))
+        return judged;
+    const double lowest = LowestSlotBoltCircle(saw.Diameter, set.HoleDiameter);
+    if (std::isfinite(lowest) && set.BoltCircle < lowest)
+        judged.BoltCircle = lowest;
+    return judged;
+}
+
 } // namespace
 
 bool SlotSetFits(const SawData& saw, const SlotSet& set) {
@@ -355,7 +374,9 @@ bool SlotSetFits(const SawData& saw, const SlotSet& set) {
         kept.get(SlotSetDrawnFromOf(saw, SlotSet{}), [] { return std::make_shared<SetsAsked>(); });
     SetAsked alone{set};
     alone.set.Sets = 1;
-    return asked->get(alone, [&] { return SlotSetFaultOf(saw, set, Told::Unnamed).isEmpty(); });
+    const SlotSet judged = JudgedAs(saw, set);
+    alone.set.BoltCircle = judged.BoltCircle;
+    return asked->get(alone, [&] { return SlotSetFaultOf(saw, judged, Told::Unnamed).isEmpty(); });
 }
 
 QString SlotSetFault(const SawData& saw, int index) {

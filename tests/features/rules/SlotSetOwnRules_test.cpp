@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -412,6 +414,73 @@ TEST(SlotRules, ASetFitsWhicheverSetWasAskedBefore) {
                 ask(a);
                 ask(b);
             }
+    Settings() = saved;
+}
+
+// An Outside set whose bolt circle lies below the lowest its slots are built on is judged on that
+// lowest circle: at every circle of a sweep from near 0 up past where the slots stand clear, and at
+// the lowest circle and its neighbours, asked upwards and again downwards (so that the lowest's
+// answer is kept before the circles below it are asked), SlotSetFits answers as the set's own
+// rules answer the circle itself. Bores the slots lie in, clear of, and none; circles of 0 and
+// below, which are not judged on another.
+TEST(SlotRules, ASetBelowTheLowestBoltCircleIsJudgedOnIt) {
+    testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    Settings() = AppSettings{};
+    struct Case {
+        const char* name;
+        const char* file;
+        int index;      // the saw's Outside set
+        bool bore;      // the bore kept
+        double hole;    // the set's own where 0
+        double highest; // the sweep runs up to this
+    };
+    const Case cases[] = {
+        {"bore 8 on a 24in blade", "outside-slots-bc7-in-bore-8.saw", 0, true, 0, 10},
+        {"the same without its bore", "outside-slots-bc7-in-bore-8.saw", 0, false, 0, 10},
+        {"a wide hole, bore 8", "outside-slots-bc7-in-bore-8.saw", 0, true, 2.5, 14},
+        {"a 36in bore on a 100in blade", "outside-slots-into-bore-100in.saw", 0, true, 0, 40},
+        {"a keyed bore, 12 teeth", "slow-outside-set2-bore-limit-34.7in-12T.saw", 0, true, 0, 24},
+        {"the second set", "none-fits-said-outside-set2-w92_00212.saw", 1, true, 0, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SawData saw = testing::SawOf(c.file);
+        if (!c.bore)
+            saw.HasBore = saw.HasKeyways = kOff;
+        SlotSet set = saw.SlotSet[static_cast<std::size_t>(c.index)];
+        ASSERT_EQ(set.Style, OutsideSlot);
+        if (c.hole > 0)
+            set.HoleDiameter = c.hole;
+        const double lowest = LowestSlotBoltCircle(saw.Diameter, set.HoleDiameter);
+        ASSERT_TRUE(lowest > 0 && lowest < c.highest);
+        std::vector<double> circles{
+            -1, 0, 1e-300, std::nextafter(lowest, 0.0), lowest, std::nextafter(lowest, c.highest)};
+        constexpr int kSteps = 24;
+        for (int i = 1; i <= kSteps; ++i)
+            circles.push_back(c.highest * i / kSteps);
+        std::vector<double> down(circles.rbegin(), circles.rend());
+        circles.insert(circles.end(), down.begin(), down.end());
+        bool below = false, taken = false, refused = false;
+        int changes = 0;
+        std::optional<bool> last;
+        for (const double circle : circles) {
+            SlotSet s = set;
+            s.BoltCircle = circle;
+            // The rules' own answer for this very circle.
+            const bool fits = SlotSetFaultHead(saw, s).isEmpty();
+            EXPECT_EQ(SlotSetFits(saw, s), fits) << "at " << circle;
+            below |= circle > 0 && circle < lowest;
+            (fits ? taken : refused) = true;
+            changes += last && *last != fits;
+            last = fits;
+        }
+        EXPECT_TRUE(below);
+        // The sweep runs across a change of answer, but for a set every circle of which is taken.
+        EXPECT_TRUE(taken);
+        EXPECT_EQ(refused, c.bore);
+        EXPECT_EQ(changes > 0, c.bore);
+    }
     Settings() = saved;
 }
 
