@@ -19,6 +19,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace vantrel {
@@ -480,6 +481,44 @@ TEST(SlotRules, ASetBelowTheLowestBoltCircleIsJudgedOnIt) {
         EXPECT_TRUE(taken);
         EXPECT_EQ(refused, c.bore);
         EXPECT_EQ(changes > 0, c.bore);
+    }
+    Settings() = saved;
+}
+
+// A set's refusal named with the limit the pair rules search for, each value the search tries
+// asked of the saw whose sets asked are held for the search, gives the words the same search gives
+// asking SlotSetFits afresh at each value: for sets refused by the bore, by the teeth and by their
+// own slots, on fresh threads so that nothing is kept from the other.
+TEST(SlotRules, ALimitSearchedOnOneSawIsTheOneSlotSetFitsFinds) {
+    testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    Settings() = AppSettings{};
+    struct Case {
+        const char* name;
+        const char* file;
+        int index;
+    };
+    const Case cases[] = {
+        {"the bore, 24in", "outside-slots-bc7-in-bore-8.saw", 0},
+        {"the bore, 100in", "outside-slots-into-bore-100in.saw", 0},
+        {"a keyed bore", "slow-outside-set2-bore-limit-34.7in-12T.saw", 0},
+        {"the teeth", "outside-slots-cross-teeth-4.2in-8T.saw", 0},
+        {"out in a gullet", "outside-slots-loose-ends-5.7in-5T.saw", 0},
+        {"the second set", "none-fits-said-outside-set2-w92_00212.saw", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SawData saw = testing::SawOf(c.file);
+        const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(c.index)];
+        QString held, afresh;
+        std::thread([&] { held = SlotSetFault(saw, set); }).join();
+        std::thread([&] {
+            const auto fits = [&](const SlotSet& s) { return SlotSetFits(saw, s); };
+            afresh = PlacedLimitTakenBy(SlotSetPairFault(saw, set, true, fits), saw, set,
+                                        [&](const SlotSet& s) { return fits(s) ? 0 : 1; });
+        }).join();
+        EXPECT_FALSE(held.isEmpty());
+        EXPECT_EQ(held.toStdString(), afresh.toStdString());
     }
     Settings() = saved;
 }
