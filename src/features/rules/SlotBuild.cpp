@@ -139,10 +139,55 @@ std::shared_ptr<const TrimmedSimpleSlot> SimpleSlotZero(const SlotSet& set, cons
 // back onto its place), or as ClipTooth trims the teeth with it (in the frame of tooth 0).
 enum class OutsideBuild { Placed, Clipping };
 
-// Everything slot 0 of Outside set `index` is built from: the saw record but for the set's count
-// of slots, which neither the slot's build nor the tooth's design reads, the tooth record given,
-// the slot record it is built into, the build, whether tip loops are designed and the settings
-// the tooth is rounded and looped by.
+// Whether two saw records are equal to the bit wherever the build of an Outside set's slot 0 reads
+// them besides the set itself: the flags but for those of the holes, bore and keyways, the tooth
+// section and the general section, the parts a tooth design reads (it reads no hole, bore or
+// keyway, nor their flags, as its own kept designs hold). The slot is worked out from the set, the
+// diameter, gullet depth, count and style of the teeth and the designed tooth (CalculateOutsideSlot
+// with HighestSlotBoltCircle, TrimOutsideSlot, TrimToothAtOutsideSlot): the other holes of the
+// saw, and whether they are drawn, never enter it.
+bool SameWhereTheBuildReads(const SawData& a, const SawData& b) {
+    static_assert(std::is_standard_layout_v<SawData> && std::is_trivially_copyable_v<SawData>);
+    static_assert(offsetof(SawData, PinholeSet) < offsetof(SawData, SlotSet) &&
+                  offsetof(SawData, SlotSet) < offsetof(SawData, KeywaySet) &&
+                  offsetof(SawData, KeywaySet) < offsetof(SawData, Bore) &&
+                  offsetof(SawData, Bore) < offsetof(SawData, General) &&
+                  offsetof(SawData, General) + sizeof(SawGeneralData) == sizeof(SawData));
+    static_assert(offsetof(SawData, ReservedFlags) + sizeof(Bytes<6>) <= offsetof(SawData, ToothStyle));
+    constexpr std::size_t tooth = offsetof(SawData, ToothStyle), holes = offsetof(SawData, PinholeSet),
+                          general = offsetof(SawData, General);
+    const auto* pa = reinterpret_cast<const unsigned char*>(&a);
+    const auto* pb = reinterpret_cast<const unsigned char*>(&b);
+    return a.HasTooth == b.HasTooth && a.HasGeneral == b.HasGeneral && a.HasPower == b.HasPower &&
+           a.ReservedFlags == b.ReservedFlags && std::memcmp(pa + tooth, pb + tooth, holes - tooth) == 0 &&
+           std::memcmp(pa + general, pb + general, sizeof(SawData) - general) == 0;
+}
+
+// Into `saw`, what a build of slot 0 of its Outside set `index` leaves in `built`, the record that
+// build was made in, where that build read what `saw` holds (SameWhereTheBuildReads, the set's
+// record alike): the parts it reads, which the tooth's design writes, and the set, whose bolt
+// circle, face length and start angle it corrects. The build writes nothing else, so `saw` is then
+// as the build made in it would leave it: its holes, bore and keyways and their flags as they are.
+void TakeWhatTheBuildWrote(SawData& saw, const SawData& built, std::size_t index) {
+    constexpr std::size_t tooth = offsetof(SawData, ToothStyle), holes = offsetof(SawData, PinholeSet),
+                          general = offsetof(SawData, General);
+    saw.HasTooth = built.HasTooth;
+    saw.HasGeneral = built.HasGeneral;
+    saw.HasPower = built.HasPower;
+    saw.ReservedFlags = built.ReservedFlags;
+    auto* to = reinterpret_cast<unsigned char*>(&saw);
+    const auto* from = reinterpret_cast<const unsigned char*>(&built);
+    std::memcpy(to + tooth, from + tooth, holes - tooth);
+    std::memcpy(to + general, from + general, sizeof(SawData) - general);
+    saw.SlotSet[index] = built.SlotSet[index];
+}
+
+// Everything slot 0 of Outside set `index` is built from: the saw record where the build reads it
+// (SameWhereTheBuildReads) and the set but for its count of slots, which neither the slot's build
+// nor the tooth's design reads, the tooth record given, the slot record it is built into, the
+// build, whether tip loops are designed and the settings the tooth is rounded and looped by. So
+// the bore rule's build of a set and the teeth rule's, made on the saw with its bore and
+// keyways taken off, are one build.
 struct OutsideSlotAsked {
     SawData saw;
     ToothGeometry tooth;
@@ -164,7 +209,7 @@ struct OutsideSlotAsked {
                std::memcmp(&saw.SlotSet[at], &s.SlotSet[at], sizeof s.SlotSet[at]) == 0 && settings == o &&
                std::memcmp(&settings.LoopSize, &o.LoopSize, sizeof o.LoopSize) == 0 &&
                std::memcmp(&slot, &g, sizeof g) == 0 && std::memcmp(&tooth, &t, sizeof t) == 0 &&
-               std::memcmp(&saw, &s, sizeof s) == 0;
+               SameWhereTheBuildReads(saw, s);
     }
 };
 
@@ -189,29 +234,17 @@ struct KeptOutsideSlot {
 };
 
 // Whether `placed` asked a placed build of the slot `clipping` asks a clipping build of: all but
-// the tooth record given and the build the same, to the bit.
+// the tooth record given and the build the same, to the bit, where the builds read it.
 bool SameSlotAsked(const OutsideSlotAsked& placed, const OutsideSlotAsked& clipping) {
     return placed.build == OutsideBuild::Placed && placed.index == clipping.index &&
            placed.loops == clipping.loops && placed.settings == clipping.settings &&
            std::memcmp(&placed.settings.LoopSize, &clipping.settings.LoopSize,
                        sizeof placed.settings.LoopSize) == 0 &&
            std::memcmp(&placed.slot, &clipping.slot, sizeof placed.slot) == 0 &&
-           std::memcmp(&placed.saw, &clipping.saw, sizeof placed.saw) == 0;
-}
-
-// Whether two saw records are equal to the bit outside their holes (pinholes, slots, keyways and
-// bore): the parts a tooth design reads and writes.
-bool SameOutsideTheHoles(const SawData& a, const SawData& b) {
-    static_assert(std::is_standard_layout_v<SawData> && std::is_trivially_copyable_v<SawData>);
-    static_assert(offsetof(SawData, PinholeSet) < offsetof(SawData, SlotSet) &&
-                  offsetof(SawData, SlotSet) < offsetof(SawData, KeywaySet) &&
-                  offsetof(SawData, KeywaySet) < offsetof(SawData, Bore) &&
-                  offsetof(SawData, Bore) < offsetof(SawData, General));
-    constexpr std::size_t holes = offsetof(SawData, PinholeSet), general = offsetof(SawData, General);
-    const auto* pa = reinterpret_cast<const unsigned char*>(&a);
-    const auto* pb = reinterpret_cast<const unsigned char*>(&b);
-    return std::memcmp(pa, pb, holes) == 0 &&
-           std::memcmp(pa + general, pb + general, sizeof(SawData) - general) == 0;
+           std::memcmp(&placed.saw.SlotSet[static_cast<std::size_t>(placed.index)],
+                       &clipping.saw.SlotSet[static_cast<std::size_t>(placed.index)],
+                       sizeof placed.saw.SlotSet[0]) == 0 &&
+           SameWhereTheBuildReads(placed.saw, clipping.saw);
 }
 
 // The clipping build of slot 0 of Outside set `index` of `saw` as a kept placed build of the same
@@ -238,7 +271,7 @@ std::shared_ptr<const OutsideSlotBuilt> ClippedAsPlaced(const std::array<KeptOut
     SawData designed = saw;
     ToothGeometry t = tooth;
     CalculateTooth(designed, t);
-    if (std::memcmp(&t, &p.tooth, sizeof t) != 0 || !SameOutsideTheHoles(designed, p.saw))
+    if (std::memcmp(&t, &p.tooth, sizeof t) != 0 || !SameWhereTheBuildReads(designed, p.saw))
         return nullptr;
     auto b = std::make_shared<OutsideSlotBuilt>();
     b->saw = p.saw;
@@ -318,7 +351,7 @@ void BuildOutsideSlotZero(SawData& saw, int index, ToothGeometry& tooth, SlotGeo
         kept[oldest] = {std::move(asked), built};
         oldest = (oldest + 1) % kept.size();
     }
-    saw = built->saw;
+    TakeWhatTheBuildWrote(saw, built->saw, static_cast<std::size_t>(index));
     count = number;
     tooth = built->tooth;
     slot = built->slot;

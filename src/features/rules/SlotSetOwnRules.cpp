@@ -3,6 +3,7 @@
 
 #include "document/EntityList.h"
 #include "document/Numbers.h"
+#include "features/base/ImportedOutline.h"
 #include "features/base/LimitSearch.h"
 #include "features/base/RecentAnswers.h"
 #include "features/rules/HoleParts.h"
@@ -15,9 +16,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -200,6 +205,9 @@ bool PairRulesRefuse(const SawData& saw, const SlotSet& set) {
     return false;
 }
 
+// SlotSetFits on `saw`, for a search that asks it of set after set on that one saw (FitsOnTheSaw).
+std::function<bool(const SlotSet&)> FitsOn(const SawData& saw);
+
 // How SlotSetFaultOf tells a refusal: by RefusedUnnamed alone; as SlotSetFault tells it but for the
 // pair rules, told by their heads alone (SlotSetPairFaultHead); or with every limit it names.
 enum class Told { Unnamed, PairHeads, Named };
@@ -257,14 +265,14 @@ QString SlotSetFaultOf(const SawData& saw, const SlotSet& set, Told told) {
         return PairRulesRefuse(saw, set) ? RefusedUnnamed() : QString();
     if (told == Told::PairHeads)
         return SlotSetPairFaultHead(saw, set);
-    return SlotSetPairFault(saw, set, named, [&saw](const SlotSet& s) { return SlotSetFits(saw, s); });
+    return SlotSetPairFault(saw, set, named, FitsOn(saw));
 }
 
 } // namespace
 
 QString SlotSetFault(const SawData& saw, const SlotSet& set) {
     return PlacedLimitTakenBy(SlotSetFaultOf(saw, set, Told::Named), saw, set,
-                              [&saw](const SlotSet& s) { return SlotSetFits(saw, s) ? 0 : 1; });
+                              [fits = FitsOn(saw)](const SlotSet& s) { return fits(s) ? 0 : 1; });
 }
 
 QString SlotSetFaultHead(const SawData& saw, const SlotSet& set) {
@@ -339,6 +347,70 @@ struct SetAsked {
     }
 };
 
+// `set` as SlotSetFits judges it: an Outside set whose bolt circle lies above 0 but below the
+// lowest its slots are built on (LowestSlotBoltCircle, finite, of a hole above 0) is judged on that
+// lowest circle. Its slots are built the same on either: every build of an Outside slot begins by
+// holding the set's bolt circle in its range (CalculateOutsideSlot, LimitSlotBoltCircle), which
+// gives that lowest circle for any circle below it, and nothing else the set's own rules ask of
+// the set reads its bolt circle, but to test that it is above 0 and a number (both true of the
+// two circles) and to key answers kept for the circle asked (each the answer for that circle) or
+// to choose between two ways to the same pieces (SlotSetPiecesAsked). So the verdict is the same,
+// and a limit search that steps down through the circles below it asks the rules once for all.
+SlotSet JudgedAs(const SawData& saw, const SlotSet& set) {
+    SlotSet judged = set;
+    if (set.Style != OutsideSlot || !(set.HoleDiameter > 0) || !(set.BoltCircle > 0))
+        return judged;
+    const double lowest = LowestSlotBoltCircle(saw.Diameter, set.HoleDiameter);
+    if (std::isfinite(lowest) && set.BoltCircle < lowest)
+        judged.BoltCircle = lowest;
+    return judged;
+}
+
+// SlotSetFits keeps its answers in two halves (SlotSetFits): the sets asked of a saw, kept for the
+// last few saws by the saw with an empty set 0 (SlotSetDrawnFromOf), and the answers for each set
+// asked of it.
+using SetsAsked = RecentAnswers<SetAsked, bool, 64>;
+
+std::shared_ptr<SetsAsked> SetsAskedOf(const SawData& saw) {
+    thread_local RecentAnswers<SlotSetsDrawnFrom, std::shared_ptr<SetsAsked>, 4> kept;
+    return kept.get(SlotSetDrawnFromOf(saw, SlotSet{}), [] { return std::make_shared<SetsAsked>(); });
+}
+
+// SlotSetFits of `set` on `saw`, whose sets asked are `asked`.
+bool FitsAmong(SetsAsked& asked, const SawData& saw, const SlotSet& set) {
+    SetAsked alone{set};
+    alone.set.Sets = 1;
+    const SlotSet judged = JudgedAs(saw, set);
+    alone.set.BoltCircle = judged.BoltCircle;
+    return asked.get(alone, [&] { return SlotSetFaultOf(saw, judged, Told::Unnamed).isEmpty(); });
+}
+
+// SlotSetFits on `saw`, its sets asked found at the first set asked and held for the sets after:
+// a limit search asks the rules of one saw at every value it tries, and the saw's half of the key
+// is a saw record made and compared at each. The held sets are those of the saw as it was then
+// (bit for bit), with the imported bore outline and the settings of then: where any of these has
+// changed since, the set is asked as SlotSetFits asks it. The same bits of the saw make the same
+// key, so the sets held are those SlotSetFits would find, or an earlier copy of them it no longer
+// keeps, whose answers are as good.
+std::function<bool(const SlotSet&)> FitsOn(const SawData& saw) {
+    struct Held {
+        std::shared_ptr<SetsAsked> asked;
+        std::shared_ptr<const SawData> saw;
+        PartSettings settings;
+        std::uint64_t imported = 0;
+    };
+    return [&saw, held = std::optional<Held>()](const SlotSet& set) mutable {
+        if (!held) {
+            held = Held{SetsAskedOf(saw), std::make_shared<const SawData>(saw), PartSettingsNow(),
+                        ImportedOutlineDigest(saw)};
+        } else if (std::memcmp(held->saw.get(), &saw, sizeof saw) != 0 ||
+                   !(held->settings == PartSettingsNow()) || held->imported != ImportedOutlineDigest(saw)) {
+            return SlotSetFits(saw, set);
+        }
+        return FitsAmong(*held->asked, saw, set);
+    };
+}
+
 } // namespace
 
 bool SlotSetFits(const SawData& saw, const SlotSet& set) {
@@ -349,13 +421,7 @@ bool SlotSetFits(const SawData& saw, const SlotSet& set) {
     // so the two are equal exactly where the wholes are. A search of the limit a refusal names
     // asks one saw with many sets, and a window that tells that limit again for the entry's other
     // rules asks the same sets over: the last sets of the last few saws are kept.
-    using SetsAsked = RecentAnswers<SetAsked, bool, 64>;
-    thread_local RecentAnswers<SlotSetsDrawnFrom, std::shared_ptr<SetsAsked>, 4> kept;
-    const std::shared_ptr<SetsAsked> asked =
-        kept.get(SlotSetDrawnFromOf(saw, SlotSet{}), [] { return std::make_shared<SetsAsked>(); });
-    SetAsked alone{set};
-    alone.set.Sets = 1;
-    return asked->get(alone, [&] { return SlotSetFaultOf(saw, set, Told::Unnamed).isEmpty(); });
+    return FitsAmong(*SetsAskedOf(saw), saw, set);
 }
 
 QString SlotSetFault(const SawData& saw, int index) {

@@ -27,8 +27,12 @@ double HighestSlotBoltCircle(const SawData& saw, double hole) {
     return std::isnan(highest) ? std::numeric_limits<double>::infinity() : highest;
 }
 
+double LowestSlotBoltCircle(double diameter, double hole) {
+    return 0.25 * diameter + hole;
+}
+
 double LimitSlotBoltCircle(double boltCircle, double diameter, double hole, double highest) {
-    const double lowest = 0.25 * diameter + hole;
+    const double lowest = LowestSlotBoltCircle(diameter, hole);
     if (boltCircle < lowest)
         return lowest;
     if (boltCircle > highest)
@@ -37,7 +41,7 @@ double LimitSlotBoltCircle(double boltCircle, double diameter, double hole, doub
 }
 
 bool SlotBoltCircleLimitsApply(const SawData& saw, double hole) {
-    return saw.Diameter > 0 && HighestSlotBoltCircle(saw, hole) >= 0.25 * saw.Diameter + hole;
+    return saw.Diameter > 0 && HighestSlotBoltCircle(saw, hole) >= LowestSlotBoltCircle(saw.Diameter, hole);
 }
 
 bool SlotSetFinite(const SlotSet& s) {

@@ -20,6 +20,10 @@ constexpr double kSlotHoleClearance = 0.03;
 // outline to measure.
 double HighestSlotBoltCircle(const SawData& saw, double hole);
 
+// The lowest bolt circle an Outside set's hole of diameter `hole` is held to on a saw of
+// `diameter`: diameter / 4 + hole, the hole clear of the saw's middle.
+double LowestSlotBoltCircle(double diameter, double hole);
+
 // The range an Outside set's bolt circle is held in on a saw of `diameter`: from diameter / 4 +
 // hole (the hole clear of the saw's middle) up to `highest` (HighestSlotBoltCircle: the hole
 // clear of the gullets); when the two cross, the lower one wins, as the slot geometry has it.

@@ -711,6 +711,71 @@ TEST(BuildSlotList, AnOutsideSlotsClippingBuildIsTakenFromItsPlacedBuild) {
     }
 }
 
+// An Outside set's first slot built between the rules' builds on one saw is given back where the
+// same set is built on a saw that differs from it only in its other holes, its bore and keyways
+// and whether they are drawn (the bore rule's saw and the teeth rule's, which has them taken off):
+// built right after it, placed first and clipped first, each gives to the bit what a build that
+// shows its messages gives, the saw's own holes kept as they were; and the first saw's own build
+// after the other's does too.
+TEST(BuildSlotList, AnOutsideSlotBuiltOnOneSawIsGivenToASawOfOtherHoles) {
+    const struct {
+        const char* what;
+        std::function<void(SawData&)> holes;
+    } cases[] = {
+        {"the bore off", [](SawData& s) { s.HasBore = kOff; }},
+        {"another bore", [](SawData& s) { s.Bore.BoreDiameter += 0.5; }},
+        {"keyways",
+         [](SawData& s) {
+             s.HasKeyways = kOn;
+             s.KeywaySet[0].Sets = 1;
+             s.KeywaySet[0].Number = 2;
+             s.KeywaySet[0].Width = 0.25;
+             s.KeywaySet[0].Depth = 0.125;
+         }},
+        {"pinholes",
+         [](SawData& s) {
+             s.HasPinholes = kOn;
+             s.PinholeSet[0] = PinholeSet{1, 4, 0.5, 6, 0, {}};
+         }},
+        {"a second slot set",
+         [](SawData& s) {
+             s.SlotSet[1] = Outside(3, 20);
+             s.SlotSet[0].Sets = 2;
+             s.SlotSet[1].Sets = 2;
+         }},
+        {"every hole off", [](SawData& s) { s.HasBore = s.HasKeyways = s.HasPinholes = kOff; }},
+    };
+    for (const SlotSet& set : {Outside(4, 9), Outside(4, 2), Outside(7, 20, 0.2)}) {
+        SawData first = Blade(SquareBack);
+        first.SlotSet[0] = set;
+        first.HasBore = kOn;
+        first.Bore.BoreDiameter = 2;
+        for (const auto& c : cases) {
+            SawData other = first;
+            c.holes(other);
+            for (const bool clipFirst : {false, true}) {
+                const std::string what =
+                    std::string(c.what) + (clipFirst ? ", clipped first" : ", placed first");
+                const SetBuilt shownOther = BuildOfSetZero(other, clipFirst);
+                const SetBuilt shownFirst = BuildOfSetZero(first, clipFirst);
+                SetBuilt keptOther, keptFirst;
+                std::thread([&] {
+                    MessagesSilenced quiet;
+                    BuildOfSetZero(first, clipFirst);
+                    keptOther = BuildOfSetZero(other, clipFirst);
+                    keptFirst = BuildOfSetZero(first, clipFirst);
+                }).join();
+                EXPECT_TRUE(shownOther.built) << what;
+                ExpectSameBuild(keptOther, shownOther, what);
+                ExpectSameBuild(keptFirst, shownFirst, what + ", the first saw again");
+                ASSERT_FALSE(shownOther.placed.empty()) << what;
+                EXPECT_EQ(std::memcmp(&keptOther.placed[0], &shownOther.placed[0], sizeof(SlotGeometry)), 0)
+                    << what;
+            }
+        }
+    }
+}
+
 // A set placed for its holes alone, as a search reads a doubted hole of every slot, builds or
 // fails as the whole placement does, leaves the saw as it does (the start angle corrected), and
 // puts every hole where the whole placement puts it, to the bit; only the face length an Outside

@@ -15,8 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace vantrel {
@@ -412,6 +415,111 @@ TEST(SlotRules, ASetFitsWhicheverSetWasAskedBefore) {
                 ask(a);
                 ask(b);
             }
+    Settings() = saved;
+}
+
+// An Outside set whose bolt circle lies below the lowest its slots are built on is judged on that
+// lowest circle: at every circle of a sweep from near 0 up past where the slots stand clear, and at
+// the lowest circle and its neighbours, asked upwards and again downwards (so that the lowest's
+// answer is kept before the circles below it are asked), SlotSetFits answers as the set's own
+// rules answer the circle itself. Bores the slots lie in, clear of, and none; circles of 0 and
+// below, which are not judged on another.
+TEST(SlotRules, ASetBelowTheLowestBoltCircleIsJudgedOnIt) {
+    testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    Settings() = AppSettings{};
+    struct Case {
+        const char* name;
+        const char* file;
+        int index;      // the saw's Outside set
+        bool bore;      // the bore kept
+        double hole;    // the set's own where 0
+        double highest; // the sweep runs up to this
+    };
+    const Case cases[] = {
+        {"bore 8 on a 24in blade", "outside-slots-bc7-in-bore-8.saw", 0, true, 0, 10},
+        {"the same without its bore", "outside-slots-bc7-in-bore-8.saw", 0, false, 0, 10},
+        {"a wide hole, bore 8", "outside-slots-bc7-in-bore-8.saw", 0, true, 2.5, 14},
+        {"a 36in bore on a 100in blade", "outside-slots-into-bore-100in.saw", 0, true, 0, 40},
+        {"a keyed bore, 12 teeth", "slow-outside-set2-bore-limit-34.7in-12T.saw", 0, true, 0, 24},
+        {"the second set", "none-fits-said-outside-set2-w92_00212.saw", 1, true, 0, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SawData saw = testing::SawOf(c.file);
+        if (!c.bore)
+            saw.HasBore = saw.HasKeyways = kOff;
+        SlotSet set = saw.SlotSet[static_cast<std::size_t>(c.index)];
+        ASSERT_EQ(set.Style, OutsideSlot);
+        if (c.hole > 0)
+            set.HoleDiameter = c.hole;
+        const double lowest = LowestSlotBoltCircle(saw.Diameter, set.HoleDiameter);
+        ASSERT_TRUE(lowest > 0 && lowest < c.highest);
+        std::vector<double> circles{
+            -1, 0, 1e-300, std::nextafter(lowest, 0.0), lowest, std::nextafter(lowest, c.highest)};
+        constexpr int kSteps = 24;
+        for (int i = 1; i <= kSteps; ++i)
+            circles.push_back(c.highest * i / kSteps);
+        std::vector<double> down(circles.rbegin(), circles.rend());
+        circles.insert(circles.end(), down.begin(), down.end());
+        bool below = false, taken = false, refused = false;
+        int changes = 0;
+        std::optional<bool> last;
+        for (const double circle : circles) {
+            SlotSet s = set;
+            s.BoltCircle = circle;
+            // The rules' own answer for this very circle.
+            const bool fits = SlotSetFaultHead(saw, s).isEmpty();
+            EXPECT_EQ(SlotSetFits(saw, s), fits) << "at " << circle;
+            below |= circle > 0 && circle < lowest;
+            (fits ? taken : refused) = true;
+            changes += last && *last != fits;
+            last = fits;
+        }
+        EXPECT_TRUE(below);
+        // The sweep runs across a change of answer, but for a set every circle of which is taken.
+        EXPECT_TRUE(taken);
+        EXPECT_EQ(refused, c.bore);
+        EXPECT_EQ(changes > 0, c.bore);
+    }
+    Settings() = saved;
+}
+
+// A set's refusal named with the limit the pair rules search for, each value the search tries
+// asked of the saw whose sets asked are held for the search, gives the words the same search gives
+// asking SlotSetFits afresh at each value: for sets refused by the bore, by the teeth and by their
+// own slots, on fresh threads so that nothing is kept from the other.
+TEST(SlotRules, ALimitSearchedOnOneSawIsTheOneSlotSetFitsFinds) {
+    testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    Settings() = AppSettings{};
+    struct Case {
+        const char* name;
+        const char* file;
+        int index;
+    };
+    const Case cases[] = {
+        {"the bore, 24in", "outside-slots-bc7-in-bore-8.saw", 0},
+        {"the bore, 100in", "outside-slots-into-bore-100in.saw", 0},
+        {"a keyed bore", "slow-outside-set2-bore-limit-34.7in-12T.saw", 0},
+        {"the teeth", "outside-slots-cross-teeth-4.2in-8T.saw", 0},
+        {"out in a gullet", "outside-slots-loose-ends-5.7in-5T.saw", 0},
+        {"the second set", "none-fits-said-outside-set2-w92_00212.saw", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SawData saw = testing::SawOf(c.file);
+        const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(c.index)];
+        QString held, afresh;
+        std::thread([&] { held = SlotSetFault(saw, set); }).join();
+        std::thread([&] {
+            const auto fits = [&](const SlotSet& s) { return SlotSetFits(saw, s); };
+            afresh = PlacedLimitTakenBy(SlotSetPairFault(saw, set, true, fits), saw, set,
+                                        [&](const SlotSet& s) { return fits(s) ? 0 : 1; });
+        }).join();
+        EXPECT_FALSE(held.isEmpty());
+        EXPECT_EQ(held.toStdString(), afresh.toStdString());
+    }
     Settings() = saved;
 }
 
