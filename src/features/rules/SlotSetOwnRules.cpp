@@ -353,9 +353,17 @@ bool SlotSetFits(const SawData& saw, const SlotSet& set) {
     thread_local RecentAnswers<SlotSetsDrawnFrom, std::shared_ptr<SetsAsked>, 4> kept;
     const std::shared_ptr<SetsAsked> asked =
         kept.get(SlotSetDrawnFromOf(saw, SlotSet{}), [] { return std::make_shared<SetsAsked>(); });
-    SetAsked alone{set};
+    //
+    // A Simple, Quiet or unstyled set is judged at its start angle snapped to its tooth: every way
+    // its own rules build its slots snaps it first (SlotSetAlone, and GenerateSlots for the slot
+    // among the teeth), and nothing else they read of the set is its start angle but the check
+    // that it is a number, which a snapped number passes as the number did. So the starts a search
+    // tries within one tooth's pitch, most of the values it halves towards a limit, ask one set.
+    SlotSet placed = set;
+    placed.StartAngle = SnappedSlotStart(set.Style, set.StartAngle, saw.NumTeeth);
+    SetAsked alone{placed};
     alone.set.Sets = 1;
-    return asked->get(alone, [&] { return SlotSetFaultOf(saw, set, Told::Unnamed).isEmpty(); });
+    return asked->get(alone, [&] { return SlotSetFaultOf(saw, placed, Told::Unnamed).isEmpty(); });
 }
 
 QString SlotSetFault(const SawData& saw, int index) {
