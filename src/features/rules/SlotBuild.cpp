@@ -434,19 +434,24 @@ int SlotEntitiesPerSlot(std::int16_t style) {
     }
 }
 
+double SnappedSlotStart(std::int16_t style, double start, int teeth) {
+    if (teeth < 1 || (style != NoSlotStyle && style != SimpleSlot && style != QuietSlot))
+        return start;
+    const double p = 360.0 / teeth;
+    // Snapped where the slots stand: a start beyond a turn with its whole turns taken off. One
+    // that already stands on a tooth there is left as it is kept.
+    const double within = features::StartWithinTurn(start);
+    const double snapped = std::floor((p / 2 + within) / p) * p;
+    if (std::isfinite(snapped) && (features::PlacedFromKeptStart(start) || snapped != within))
+        return snapped;
+    return start;
+}
+
 void SnapSlotStartAngle(SawData& saw, std::int16_t index) {
     if (!ValidIndex(index) || saw.NumTeeth < 1)
         return;
     SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
-    if (set.Style != NoSlotStyle && set.Style != SimpleSlot && set.Style != QuietSlot)
-        return;
-    const double p = 360.0 / saw.NumTeeth;
-    // Snapped where the slots stand: a start beyond a turn with its whole turns taken off. One
-    // that already stands on a tooth there is left as it is kept.
-    const double start = features::StartWithinTurn(set.StartAngle);
-    const double snapped = std::floor((p / 2 + start) / p) * p;
-    if (std::isfinite(snapped) && (features::PlacedFromKeptStart(set.StartAngle) || snapped != start))
-        set.StartAngle = snapped;
+    set.StartAngle = SnappedSlotStart(set.Style, set.StartAngle, saw.NumTeeth);
 }
 
 SawData SlotSetAlone(const SawData& saw, const SlotSet& set) {

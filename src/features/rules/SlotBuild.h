@@ -55,6 +55,9 @@ bool SlotSetHasItsValues(const SawData& saw, int index);
 // going up, when the set is a Quiet or Simple set (style 0, 1 or 2).
 void SnapSlotStartAngle(SawData& saw, std::int16_t index);
 
+// The start angle SnapSlotStartAngle leaves a set of `style` kept at `start` on `teeth` teeth.
+double SnappedSlotStart(std::int16_t style, double start, int teeth);
+
 // Builds the slots of set `index` (0..3) of `saw`, as the drawing places them, into `slots`,
 // `tooth` being tooth 0 as designed; corrects the saw as GenerateSlots does. False when the set
 // has not the values to be built, or builds to no finite outline. Not judged by the set rules.

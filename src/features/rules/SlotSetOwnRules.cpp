@@ -356,8 +356,15 @@ struct SetAsked {
 // two circles) and to key answers kept for the circle asked (each the answer for that circle) or
 // to choose between two ways to the same pieces (SlotSetPiecesAsked). So the verdict is the same,
 // and a limit search that steps down through the circles below it asks the rules once for all.
+//
+// A Simple, Quiet or unstyled set is judged at its start angle snapped to its tooth: every way its
+// own rules build its slots snaps it first (SlotSetAlone, and GenerateSlots for the slot among the
+// teeth), and nothing else they read of the set is its start angle but the check that it is a
+// number, which a snapped number passes as the number did. So the starts a search tries within one
+// tooth's pitch, most of the values it halves towards a limit, ask one set.
 SlotSet JudgedAs(const SawData& saw, const SlotSet& set) {
     SlotSet judged = set;
+    judged.StartAngle = SnappedSlotStart(set.Style, set.StartAngle, saw.NumTeeth);
     if (set.Style != OutsideSlot || !(set.HoleDiameter > 0) || !(set.BoltCircle > 0))
         return judged;
     const double lowest = LowestSlotBoltCircle(saw.Diameter, set.HoleDiameter);
@@ -378,10 +385,9 @@ std::shared_ptr<SetsAsked> SetsAskedOf(const SawData& saw) {
 
 // SlotSetFits of `set` on `saw`, whose sets asked are `asked`.
 bool FitsAmong(SetsAsked& asked, const SawData& saw, const SlotSet& set) {
-    SetAsked alone{set};
-    alone.set.Sets = 1;
     const SlotSet judged = JudgedAs(saw, set);
-    alone.set.BoltCircle = judged.BoltCircle;
+    SetAsked alone{judged};
+    alone.set.Sets = 1;
     return asked.get(alone, [&] { return SlotSetFaultOf(saw, judged, Told::Unnamed).isEmpty(); });
 }
 

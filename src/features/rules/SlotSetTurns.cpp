@@ -210,13 +210,15 @@ struct KeptGround {
 };
 std::shared_ptr<KeptGround> KeptSlotGround(const SawData& saw, const SlotSet& set,
                                            const std::vector<int>& only) {
+    // (The slots asked are compared first: a search keeps the other set's first slot and the few
+    // it measures, of one saw, whose records are compared only where the slots are the same.)
     struct Asked {
-        SlotSetsDrawnFrom shape;
         std::vector<int> only;
+        SlotSetsDrawnFrom shape;
         bool operator==(const Asked&) const = default;
     };
     thread_local RecentAnswers<Asked, std::shared_ptr<KeptGround>, 8> kept;
-    return kept.get(Asked{SlotSetShapeOf(saw, set), only}, [&] {
+    return kept.get(Asked{only, SlotSetShapeOf(saw, set)}, [&] {
         auto b = std::make_shared<KeptGround>();
         b->ground = SlotSetGround(saw, set, only, b->alike);
         return b;
@@ -429,17 +431,37 @@ TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const Sl
         const EntityList& someB = keptSomeB->ground;
         if (!keptSomeB->alike || EntityCount(someB) != perB * static_cast<int>(onlyB.size()))
             return TurnedPairs::Unsure;
+        // Each pair is two slots of the sets as drawn: where one meets, the sets meet, whatever
+        // the others leave unsure. So every pair is measured for meeting before any is measured for
+        // what rounding may change (which the pairs before a pair that meets were, in vain).
+        struct TakenPair {
+            EntityList a;
+            std::vector<Piece> pa;
+            std::vector<outline::Run> runsA;
+            EntityList b;
+            std::shared_ptr<TakenSlot> takenB;
+        };
+        std::vector<TakenPair> pairs(onlyA.size());
+        for (std::size_t m = 0; m < onlyA.size(); ++m) {
+            TakenPair& t = pairs[m];
+            t.a = SlotPieces(someA, perA, static_cast<int>(m));
+            t.b = SlotPieces(someB, perB, static_cast<int>(m));
+            t.pa = outline::CheckedPieces(t.a, reach);
+            t.runsA = outline::JoinedRuns(t.pa, reach);
+            t.takenB = KeptTakenSlot(t.b, reach);
+            if (outline::FewPiecesMeet(t.pa, t.runsA, t.takenB->pieces, t.takenB->runs, reach))
+                return TurnedPairs::Meet;
+        }
         std::vector<PlanePoint> points;
         for (int m = 0; m < static_cast<int>(onlyA.size()); ++m) {
-            const EntityList a = SlotPieces(someA, perA, m), b = SlotPieces(someB, perB, m);
-            const std::vector<Piece> pa = outline::CheckedPieces(a, reach);
-            const std::vector<outline::Run> runsA = outline::JoinedRuns(pa, reach);
-            const std::shared_ptr<TakenSlot> takenB = KeptTakenSlot(b, reach);
+            const TakenPair& t = pairs[static_cast<std::size_t>(m)];
+            const EntityList& a = t.a;
+            const EntityList& b = t.b;
+            const std::vector<Piece>& pa = t.pa;
+            const std::vector<outline::Run>& runsA = t.runsA;
+            const std::shared_ptr<TakenSlot>& takenB = t.takenB;
             const std::vector<Piece>& pb = takenB->pieces;
             const std::vector<outline::Run>& runsB = takenB->runs;
-            // The pair is two slots of the sets as drawn: where it meets, the sets meet.
-            if (outline::FewPiecesMeet(pa, runsA, pb, runsB, reach))
-                return TurnedPairs::Meet;
             // Every pair as far apart takes the same pieces and makes one run of each slot, as
             // this one does, where rounding cannot change which pieces are taken and which ends
             // are one.

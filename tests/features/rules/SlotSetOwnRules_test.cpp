@@ -7,6 +7,7 @@
 #include "document/Settings.h"
 #include "features/SawFilesOfTests.h"
 #include "features/rules/PartPairs.h"
+#include "features/rules/SlotBuild.h"
 #include "features/rules/SlotGeneration.h"
 #include "features/slots/SlotToothCuts.h"
 #include "geometry/ToothDesign.h"
@@ -608,6 +609,64 @@ TEST(SlotRules, TheSameSetIsJudgedOnTheSawItIsAskedOn) {
         EXPECT_FALSE(SlotSetFits(bored, set)) << round;
         EXPECT_TRUE(SlotSetFits(clear, set)) << round;
     }
+    Settings() = saved;
+}
+
+// A Simple or Quiet set is told whether it fits at its start angle snapped to its tooth: the
+// answer at every start within a tooth's pitch of it, at both edges of the pitch, beyond a turn and
+// before nought, is the set's own rule worked out whole at that very start (SlotSetFault, which
+// snaps nothing), for sets taken and sets refused by their own slots, the bore and the teeth; and
+// the snapped start is the one the set is built at alone.
+TEST(SlotRules, AStartAngleIsJudgedAtTheToothItStandsOn) {
+    testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    Settings() = AppSettings{};
+    struct Case {
+        const char* name;
+        const char* file;
+        int index;
+        double totalLength; // 0: the file's
+        double holeDiameter;
+        std::int16_t number;
+    };
+    const Case cases[] = {
+        {"simple, 56 inches, 694 teeth", "slot-sets-ends-meet-56in-bolt-20.686.saw", 0, 0, 0, 0},
+        {"simple, running past the centre", "slot-sets-ends-meet-56in-bolt-20.686.saw", 0, 40, 0, 0},
+        {"simple, hanging on no gullet", "slot-sets-ends-meet-56in-bolt-20.686.saw", 0, 0.1, 0, 0},
+        {"simple on 1,440 teeth", "two-simple-sets-36in-1440T.saw", 0, 0, 0, 0},
+        {"simple on 1,440 teeth, holes over each other", "two-simple-sets-36in-1440T.saw", 0, 0, 1.5, 1440},
+        {"simple on 2,730 teeth", "two-simple-sets-1365-48in.saw", 1, 0, 0, 0},
+    };
+    int taken = 0, refused = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SawData saw = testing::SawOf(c.file);
+        SlotSet set = saw.SlotSet[static_cast<std::size_t>(c.index)];
+        ASSERT_TRUE(set.Style == SimpleSlot || set.Style == QuietSlot);
+        if (c.totalLength > 0)
+            set.TotalLength = c.totalLength;
+        if (c.holeDiameter > 0)
+            set.HoleDiameter = c.holeDiameter;
+        if (c.number > 0)
+            set.Number = c.number;
+        const double p = 360.0 / saw.NumTeeth;
+        const double tiny = 1e-9 * p;
+        for (const int k : {0, 1, saw.NumTeeth / 3, saw.NumTeeth - 1})
+            for (const double start :
+                 {(k - 0.5) * p, (k - 0.5) * p + tiny, k * p, (k + 0.25) * p, (k + 0.5) * p - tiny,
+                  (k + 0.5) * p, k * p + 360, (k + 0.25) * p + 720, k * p - 360, (k - 0.25) * p - 360}) {
+                SlotSet s = set;
+                s.StartAngle = start;
+                const bool whole = SlotSetFault(saw, s).isEmpty();
+                EXPECT_EQ(SlotSetFits(saw, s), whole) << "start " << start;
+                (whole ? taken : refused) += 1;
+                EXPECT_EQ(SlotSetAlone(saw, s).SlotSet[0].StartAngle,
+                          SnappedSlotStart(s.Style, s.StartAngle, saw.NumTeeth))
+                    << "start " << start;
+            }
+    }
+    EXPECT_GT(taken, 0);
+    EXPECT_GT(refused, 0);
     Settings() = saved;
 }
 
