@@ -1181,6 +1181,45 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, const GroundAsked& a
 
 } // namespace
 
+// Why the set so given is built as `set` is, piece for piece (SetBuild is every build of the
+// ground, the first slot alone, the mouths and the teeth they open):
+//
+// - SetBuild designs its tooth into SlotSetAlone(saw, set), silenced, with the tip loops the Loops
+//   setting draws, as here. A design reads the saw but for its holes (the key RecentDesigns keeps
+//   designs by), so the designed record outside the holes is the same for every bolt circle.
+// - Before an Outside slot is built, the bolt circle is only asked to be a number (SlotSetFinite)
+//   and above 0 (SetHasItsValues, ClipTooth), true of both values. The slot is built by
+//   BuildOutsideSlotZero, on a copy of that designed record (placing it, and clipping the teeth
+//   in MouthsOf); its first step, CalculateOutsideSlot, puts LimitSlotBoltCircle(B, D, d, H) in
+//   the place of the bolt circle B before anything reads it, D the record's diameter (no design
+//   writes it), d the hole and H HighestSlotBoltCircle of the record, which reads the record
+//   outside its holes alone (the tooth as designed through DesignedTooth, under the same loops).
+//   What is built reads the bolt circle only from there, and the kept builds BuildOutsideSlotZero
+//   gives back are those builds to the bit.
+// - That limit, f(B), keeps a value it gave: with L = 0.25 D + d, f(B) is L below L, B up to H
+//   and max(H, L) above both; f(L) = L (L > H gives max(H, L) = L), and f(B) = B for B between L
+//   and H; f(max(H, L)) is that value by the same two cases. So the set built at f(B) is built at
+//   f(f(B)) = f(B): the same slot, the same record after it.
+SlotSet SlotSetAsBuilt(const SawData& saw, const SlotSet& set) {
+    if (set.Style != OutsideSlot || !Builds(saw, set) || !SlotSetFinite(set) || !(set.BoltCircle > 0) ||
+        !(set.HoleDiameter > 0))
+        return set;
+    const SetBuild build(saw, set);
+    MessagesSilenced quiet;
+    const KeepLoopsActive keep;
+    LoopsActive = Settings().Loops;
+    const SawData& designed = build.alone;
+    const double d = set.HoleDiameter;
+    const double bolt =
+        LimitSlotBoltCircle(set.BoltCircle, designed.Diameter, d, HighestSlotBoltCircle(designed, d));
+    // A limit that is no number, or not above 0, would be refused where the set is built.
+    if (!std::isfinite(bolt) || !(bolt > 0))
+        return set;
+    SlotSet built = set;
+    built.BoltCircle = bolt;
+    return built;
+}
+
 std::shared_ptr<const EntityList> FirstSlotGround(const SawData& saw, const SlotSet& set,
                                                   const std::function<bool(const EntityList&)>& settled) {
     const SlotSet first = FirstSlotOf(set);

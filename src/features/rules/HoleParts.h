@@ -114,6 +114,12 @@ std::shared_ptr<const EntityList> FirstSlotGround(const SawData& saw, const Slot
 // worked out; where it answers true the ground is neither built nor kept, and null is returned.
 std::shared_ptr<const EntityList> FirstSlotGround(const SawData& saw, const SlotSet& set,
                                                   const std::function<bool(const EntityList&)>& settled);
+// `set` as its slots are built on `saw`: an Outside set with the bolt circle its build puts in
+// the place of the one given (LimitSlotBoltCircle on the saw as the build designs it), so that
+// every value a search tries beyond those limits is one set, built once; any other set as given.
+// Every piece SlotSetGround, FirstSlotGround and SlotAloneReadOf build of the set so given is
+// the piece they build of `set`, bit for bit.
+SlotSet SlotSetAsBuilt(const SawData& saw, const SlotSet& set);
 // The pieces of slot `k` of a ground (SlotSetGround) of `per` pieces a slot.
 EntityList SlotPieces(const EntityList& ground, int per, int k);
 

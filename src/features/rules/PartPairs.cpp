@@ -553,12 +553,17 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
 
 // SlotsMeetEachOtherOf, remembered for the last few sets asked about by the values their slots
 // are built from (SlotSetShapeOf): a limit search asks the set's own rule, this one among them,
-// again and again, and a bore entered asks it of every set the saw draws.
+// again and again, and a bore entered asks it of every set the saw draws. An Outside set is
+// asked as it is built (SlotSetAsBuilt): SlotsMeetEachOtherOf reads the bolt circle only to ask it
+// above 0, true of both, and through the pieces SlotAloneReadOf and SlotSetGround build, the same
+// for both to the bit. So every bolt circle a search tries beyond the limits the build holds it to
+// is one set, measured once.
 bool SlotsMeetEachOther(const SawData& saw, const SlotSet& set) {
     if (set.Number < 2 || set.Style == NoSlotStyle)
         return false;
+    const SlotSet built = SlotSetAsBuilt(saw, set);
     thread_local RecentAnswers<SlotSetsDrawnFrom, bool, 8> recent;
-    return recent.get(SlotSetShapeOf(saw, set), [&] { return SlotsMeetEachOtherOf(saw, set); });
+    return recent.get(SlotSetShapeOf(saw, built), [&] { return SlotsMeetEachOtherOf(saw, built); });
 }
 
 // Whether every piece of `list` stays clearly farther from the saw's centre than `reach` (a
