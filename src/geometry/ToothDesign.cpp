@@ -539,17 +539,6 @@ static_assert(offsetof(SawData, PinholeSet) < offsetof(SawData, SlotSet) &&
               offsetof(SawData, General) + sizeof(SawGeneralData) == sizeof(SawData));
 static_assert(offsetof(SawData, HasTooth) == 0 && offsetof(SawData, ReservedFlags) + sizeof(Bytes<6>) <= kToothPartBegin);
 
-// Whether `a` and `b` hold the same bytes wherever a design reads: the flags but for those of
-// the holes, bore and keyways, the tooth section and the general section.
-bool sameToothParts(const SawData& a, const SawData& b) {
-    const auto* pa = reinterpret_cast<const unsigned char*>(&a);
-    const auto* pb = reinterpret_cast<const unsigned char*>(&b);
-    return a.HasTooth == b.HasTooth && a.HasGeneral == b.HasGeneral && a.HasPower == b.HasPower &&
-           a.ReservedFlags == b.ReservedFlags &&
-           std::memcmp(pa + kToothPartBegin, pb + kToothPartBegin, kToothPartEnd - kToothPartBegin) == 0 &&
-           std::memcmp(pa + kGeneralPartBegin, pb + kGeneralPartBegin, sizeof(SawData) - kGeneralPartBegin) == 0;
-}
-
 // What a design is asked, read in place: the saw record and tooth record as given, whether the
 // tip loops are designed, how the back radius is searched, and the settings in use.
 struct DesignAskedNow {
@@ -583,7 +572,7 @@ struct DesignAsked {
     bool same(const DesignAskedNow& o) const {
         return loops == o.loops && searchAhead == o.searchAhead && settings == o.settings &&
                std::memcmp(&settings.LoopSize, &o.settings.LoopSize, sizeof settings.LoopSize) == 0 &&
-               std::memcmp(&tooth, &o.tooth, sizeof tooth) == 0 && sameToothParts(saw, o.saw);
+               std::memcmp(&tooth, &o.tooth, sizeof tooth) == 0 && SameToothParts(saw, o.saw);
     }
 };
 
@@ -688,6 +677,27 @@ ToothGeometry DesignedTooth(const SawData& saw) {
     if (!told)
         recent.keep(asked, work, t);
     return t;
+}
+
+bool SameToothParts(const SawData& a, const SawData& b) {
+    const auto* pa = reinterpret_cast<const unsigned char*>(&a);
+    const auto* pb = reinterpret_cast<const unsigned char*>(&b);
+    return a.HasTooth == b.HasTooth && a.HasGeneral == b.HasGeneral && a.HasPower == b.HasPower &&
+           a.ReservedFlags == b.ReservedFlags &&
+           std::memcmp(pa + kToothPartBegin, pb + kToothPartBegin, kToothPartEnd - kToothPartBegin) == 0 &&
+           std::memcmp(pa + kGeneralPartBegin, pb + kGeneralPartBegin, sizeof(SawData) - kGeneralPartBegin) ==
+               0;
+}
+
+void CopyToothParts(SawData& to, const SawData& from) {
+    to.HasTooth = from.HasTooth;
+    to.HasGeneral = from.HasGeneral;
+    to.HasPower = from.HasPower;
+    to.ReservedFlags = from.ReservedFlags;
+    auto* t = reinterpret_cast<unsigned char*>(&to);
+    const auto* f = reinterpret_cast<const unsigned char*>(&from);
+    std::memcpy(t + kToothPartBegin, f + kToothPartBegin, kToothPartEnd - kToothPartBegin);
+    to.General = from.General;
 }
 
 } // namespace vantrel

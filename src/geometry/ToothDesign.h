@@ -24,6 +24,14 @@ void CalculateToothPassByPass(SawData& saw, ToothGeometry& tooth);
 // as it is: for callers that read the tooth alone (a kept design gives back only its tooth).
 ToothGeometry DesignedTooth(const SawData& saw);
 
+// Whether `a` and `b` hold the same bytes wherever a design reads and writes: the flags but for
+// those of the holes, bore and keyways, the tooth section and the general section.
+bool SameToothParts(const SawData& a, const SawData& b);
+
+// Copies those parts of `from` into `to`, its holes, bore and keyways and their flags left as
+// they are.
+void CopyToothParts(SawData& to, const SawData& from);
+
 // Face, Seat and FaceLower from the tip down the hook.
 void StartToothFace(SawData& saw, ToothGeometry& tooth);
 

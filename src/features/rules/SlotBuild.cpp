@@ -147,20 +147,7 @@ enum class OutsideBuild { Placed, Clipping };
 // with HighestSlotBoltCircle, TrimOutsideSlot, TrimToothAtOutsideSlot): the other holes of the
 // saw, and whether they are drawn, never enter it.
 bool SameWhereTheBuildReads(const SawData& a, const SawData& b) {
-    static_assert(std::is_standard_layout_v<SawData> && std::is_trivially_copyable_v<SawData>);
-    static_assert(offsetof(SawData, PinholeSet) < offsetof(SawData, SlotSet) &&
-                  offsetof(SawData, SlotSet) < offsetof(SawData, KeywaySet) &&
-                  offsetof(SawData, KeywaySet) < offsetof(SawData, Bore) &&
-                  offsetof(SawData, Bore) < offsetof(SawData, General) &&
-                  offsetof(SawData, General) + sizeof(SawGeneralData) == sizeof(SawData));
-    static_assert(offsetof(SawData, ReservedFlags) + sizeof(Bytes<6>) <= offsetof(SawData, ToothStyle));
-    constexpr std::size_t tooth = offsetof(SawData, ToothStyle), holes = offsetof(SawData, PinholeSet),
-                          general = offsetof(SawData, General);
-    const auto* pa = reinterpret_cast<const unsigned char*>(&a);
-    const auto* pb = reinterpret_cast<const unsigned char*>(&b);
-    return a.HasTooth == b.HasTooth && a.HasGeneral == b.HasGeneral && a.HasPower == b.HasPower &&
-           a.ReservedFlags == b.ReservedFlags && std::memcmp(pa + tooth, pb + tooth, holes - tooth) == 0 &&
-           std::memcmp(pa + general, pb + general, sizeof(SawData) - general) == 0;
+    return SameToothParts(a, b);
 }
 
 // Into `saw`, what a build of slot 0 of its Outside set `index` leaves in `built`, the record that
@@ -169,16 +156,7 @@ bool SameWhereTheBuildReads(const SawData& a, const SawData& b) {
 // circle, face length and start angle it corrects. The build writes nothing else, so `saw` is then
 // as the build made in it would leave it: its holes, bore and keyways and their flags as they are.
 void TakeWhatTheBuildWrote(SawData& saw, const SawData& built, std::size_t index) {
-    constexpr std::size_t tooth = offsetof(SawData, ToothStyle), holes = offsetof(SawData, PinholeSet),
-                          general = offsetof(SawData, General);
-    saw.HasTooth = built.HasTooth;
-    saw.HasGeneral = built.HasGeneral;
-    saw.HasPower = built.HasPower;
-    saw.ReservedFlags = built.ReservedFlags;
-    auto* to = reinterpret_cast<unsigned char*>(&saw);
-    const auto* from = reinterpret_cast<const unsigned char*>(&built);
-    std::memcpy(to + tooth, from + tooth, holes - tooth);
-    std::memcpy(to + general, from + general, sizeof(SawData) - general);
+    CopyToothParts(saw, built);
     saw.SlotSet[index] = built.SlotSet[index];
 }
 
